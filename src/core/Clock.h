@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Moment.h"
+
+#include <functional>
+
+namespace core {
+
+// The local wall-clock date and time to the millisecond. The only way the program reads the time
+// of day, so tests can set it.
+Moment Now();
+
+using NowSource = std::function<Moment()>;
+
+// Replaces what Now() reads and returns the source it replaced; an empty source restores the
+// system clock.
+NowSource SetNowSource(NowSource source);
+
+} // namespace core

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace core {
+
+// An error raised inside an event handler; the message is UTF-8 text meant for the user.
+class Exception : public std::runtime_error
+{
+public:
+    explicit Exception(const std::string &message) : std::runtime_error(message) {}
+};
+
+} // namespace core

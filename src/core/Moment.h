@@ -1,0 +1,34 @@
+#pragma once
+
+namespace core {
+
+// A local date and time: days since 30 December 1899 00:00, the fraction being the time of day.
+// Before that date the whole days count back while the fraction still runs forward from
+// midnight, so -1.25 is 29 December 1899 06:00.
+using Moment = double;
+
+inline constexpr Moment ZeroMoment = 0.0;
+inline constexpr int MillisecondsPerDay = 86'400'000;
+
+struct DateTimeFields
+{
+    int year = 1899;      // [1, 9999]
+    int month = 12;       // [1, 12]
+    int day = 30;         // [1, 31]
+    int hour = 0;         // [0, 23]
+    int minute = 0;       // [0, 59]
+    int second = 0;       // [0, 59]
+    int millisecond = 0;  // [0, 999]
+
+    bool operator==(const DateTimeFields &) const = default;
+};
+
+Moment EncodeMoment(const DateTimeFields &fields);
+
+// Rounds to a whole millisecond first and carries into the date, so a time of day never
+// decodes as 24:00:00.000.
+DateTimeFields DecodeMoment(Moment moment);
+
+int MillisecondsOfDay(const DateTimeFields &fields); // [0, 86399999]
+
+} // namespace core

@@ -1,0 +1,78 @@
+#include "core/Moment.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using core::DateTimeFields;
+using core::DecodeMoment;
+using core::EncodeMoment;
+
+namespace {
+
+struct KnownMoment
+{
+    DateTimeFields fields;
+    core::Moment moment;
+};
+
+TEST(Moment, encodesKnownDatesAndTimes)
+{
+    const KnownMoment cases[] = {
+        {{1899, 12, 30, 0, 0, 0, 0}, 0.0},       // the zero moment
+        {{1899, 12, 30, 12, 0, 0, 0}, 0.5},      // noon is half a day
+        {{1900, 1, 1, 6, 0, 0, 0}, 2.25},
+        {{2000, 1, 1, 0, 0, 0, 0}, 36526.0},
+        {{1899, 12, 29, 6, 0, 0, 0}, -1.25},     // before the zero moment the time still runs forward
+        {{1, 1, 1, 0, 0, 0, 0}, -693593.0},      // first day of the range
+        {{9999, 12, 31, 0, 0, 0, 0}, 2958465.0}, // last day of the range
+    };
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(EncodeMoment(c.fields), c.moment) << c.fields.year;
+        EXPECT_EQ(DecodeMoment(c.moment), c.fields) << c.moment;
+    }
+}
+
+TEST(Moment, roundTripsEveryDayOfTheRange)
+{
+    using namespace std::chrono;
+    int checked = 0;
+    for (sys_days d = sys_days{year{1} / January / 1}; d <= sys_days{year{9999} / December / 31};
+         d += days{1}) {
+        const year_month_day date{d};
+        // A different time of day on each day exercises every part of the fraction.
+        const int ms = static_cast<int>((d.time_since_epoch().count() * 7919LL) % 86'400'000 +
+                                        86'400'000) % 86'400'000;
+        const DateTimeFields fields{static_cast<int>(date.year()),
+                                    static_cast<int>(unsigned(date.month())),
+                                    static_cast<int>(unsigned(date.day())),
+                                    ms / 3'600'000,
+                                    ms / 60'000 % 60,
+                                    ms / 1000 % 60,
+                                    ms % 1000};
+        const DateTimeFields decoded = DecodeMoment(EncodeMoment(fields));
+        if (decoded != fields) {
+            ADD_FAILURE() << "round trip failed on " << fields.year << '-' << fields.month << '-'
+                          << fields.day << " at ms " << ms;
+            break;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3'652'059);
+}
+
+TEST(Moment, roundsToTheMillisecondAndCarriesIntoTheNextDay)
+{
+    const core::Moment newYearsEve = EncodeMoment({2008, 12, 31, 0, 0, 0, 0});
+
+    const DateTimeFields lastMillisecond = DecodeMoment(newYearsEve + 86'399'999.0 / 86'400'000);
+    EXPECT_EQ(lastMillisecond, (DateTimeFields{2008, 12, 31, 23, 59, 59, 999}));
+    EXPECT_EQ(core::MillisecondsOfDay(lastMillisecond), 86'399'999);
+
+    const DateTimeFields almostMidnight = DecodeMoment(newYearsEve + 1.0 - 1e-10);
+    EXPECT_EQ(almostMidnight, (DateTimeFields{2009, 1, 1, 0, 0, 0, 0}));
+
+    EXPECT_EQ(DecodeMoment(-1.0 - (1.0 - 1e-10)), (DateTimeFields{1899, 12, 30, 0, 0, 0, 0}));
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#include "ufrmPelquinMagicMain.h"
+
+#include "components/TApplication.h"
+
+int main(int, char *argv[])
+{
+    components::TApplication application(argv[0]);
+    application.Initialize();
+    application.MainFormOnTaskBar = true;
+    try {
+        application.CreateForm(frmPelquinMagicMain);
+    } catch (const std::exception &error) {
+        application.HandleException(error);
+        return 1;
+    }
+    return application.Run();
+}

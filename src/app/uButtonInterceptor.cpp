@@ -1,0 +1,28 @@
+#include "uButtonInterceptor.h"
+
+#include "components/MessageBox.h"
+#include "core/Clock.h"
+
+#include <cmath>
+
+namespace uButtonInterceptor {
+
+void TButton::Click()
+{
+    const core::Moment now = core::Now();
+    const auto wholeSeconds = static_cast<std::int64_t>(std::fabs(now - LastClickTime) * 86400.0);
+    if (wholeSeconds > static_cast<std::int64_t>(MinClickSeconds))
+        components::TButton::Click();
+    else
+        components::ShowMessageBox(QStringLiteral("Double-clicking not allowed"),
+                                   QStringLiteral("Notice!"), QMessageBox::Information);
+    // Reached only when the action did not fail: a failed attempt leaves the moment as it was.
+    LastClickTime = now;
+}
+
+void RegisterClasses(components::ClassRegistry &registry)
+{
+    registry.Register<TButton>(QStringLiteral("TButton"));
+}
+
+} // namespace uButtonInterceptor

@@ -1,0 +1,58 @@
+#include "ufrmPelquinMagicMain.h"
+
+#include "uEntryLines.h"
+
+#include "core/Random.h"
+
+TfrmPelquinMagicMain *frmPelquinMagicMain = nullptr;
+
+TfrmPelquinMagicMain::TfrmPelquinMagicMain(QWidget *parent) : TForm(parent)
+{
+    components::RegisterStandardClasses(Classes());
+    uButtonInterceptor::RegisterClasses(Classes());
+    LoadLayout(QStringLiteral(":/forms/ufrmPelquinMagicMain.ui"));
+
+    Bind(Button1, "Button1");
+    Bind(CheckBox1, "CheckBox1");
+    Bind(cmbDateStuff, "cmbDateStuff");
+    Bind(ProgressBar1, "ProgressBar1");
+    Bind(TrackBar1, "TrackBar1");
+    Bind(Button2, "Button2");
+    Bind(TaskDialog1, "TaskDialog1");
+    Bind(BalloonHint1, "BalloonHint1");
+    Bind(LabeledEdit1, "LabeledEdit1");
+    Bind(StringGrid1, "StringGrid1");
+    Bind(LinkLabel1, "LinkLabel1");
+    Bind(Label1, "Label1");
+
+    for (std::string_view entry : uEntryLines::EntryTexts)
+        cmbDateStuff->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    cmbDateStuff->setCurrentIndex(-1);
+
+    Created();
+}
+
+void TfrmPelquinMagicMain::FormCreate(QObject *)
+{
+    core::Randomize();
+}
+
+void TfrmPelquinMagicMain::Button1Click(QObject *)
+{
+    const int index = cmbDateStuff->currentIndex();
+    if (index < 0 || index >= static_cast<int>(uEntryLines::EntryTexts.size()))
+        return;
+    StringGrid1->setRowCount(StringGrid1->RowCount() + 1);
+    const std::string line = uEntryLines::EntryLine(index, CheckBox1->isChecked());
+    StringGrid1->setCell(0, StringGrid1->RowCount() - 1, QString::fromStdString(line));
+}
+
+void TfrmPelquinMagicMain::Button2Click(QObject *)
+{
+    TaskDialog1->Execute();
+}
+
+void TfrmPelquinMagicMain::TrackBar1Change(QObject *)
+{
+    ProgressBar1->setValue(TrackBar1->value() * 10);
+}

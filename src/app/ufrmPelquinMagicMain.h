@@ -1,0 +1,60 @@
+#pragma once
+
+#include "uButtonInterceptor.h"
+
+#include "components/TBalloonHint.h"
+#include "components/TButton.h"
+#include "components/TCheckBox.h"
+#include "components/TComboBox.h"
+#include "components/TForm.h"
+#include "components/TLabel.h"
+#include "components/TLabeledEdit.h"
+#include "components/TLinkLabel.h"
+#include "components/TProgressBar.h"
+#include "components/TStringGrid.h"
+#include "components/TTaskDialog.h"
+#include "components/TTrackBar.h"
+
+// Names resolve in the order the unit takes them in: the guarded button comes after the kit's
+// standard controls and so is the TButton of this form.
+using components::TBalloonHint;
+using components::TCheckBox;
+using components::TComboBox;
+using components::TLabel;
+using components::TLabeledEdit;
+using components::TLinkLabel;
+using components::TProgressBar;
+using components::TStringGrid;
+using components::TTaskDialog;
+using components::TTrackBar;
+using uButtonInterceptor::TButton;
+
+// The program's one window, "Pelquin Magic!", built from its stored layout.
+class TfrmPelquinMagicMain : public components::TForm
+{
+    Q_OBJECT
+
+public:
+    TButton *Button1 = nullptr;
+    TCheckBox *CheckBox1 = nullptr;
+    TComboBox *cmbDateStuff = nullptr;
+    TProgressBar *ProgressBar1 = nullptr;
+    TTrackBar *TrackBar1 = nullptr;
+    TButton *Button2 = nullptr;
+    TTaskDialog *TaskDialog1 = nullptr;
+    TBalloonHint *BalloonHint1 = nullptr;
+    TLabeledEdit *LabeledEdit1 = nullptr;
+    TStringGrid *StringGrid1 = nullptr;
+    TLinkLabel *LinkLabel1 = nullptr;
+    TLabel *Label1 = nullptr;
+
+    explicit TfrmPelquinMagicMain(QWidget *parent = nullptr);
+
+public slots:
+    void FormCreate(QObject *Sender);
+    void Button1Click(QObject *Sender);
+    void Button2Click(QObject *Sender);
+    void TrackBar1Change(QObject *Sender);
+};
+
+extern TfrmPelquinMagicMain *frmPelquinMagicMain;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace components {
+
+// Which class builds each class name of a stored layout. A class registered later under a name
+// shadows the earlier one, so a unit can put its own kind of control in place of the kit's
+// without the layout changing.
+class ClassRegistry
+{
+public:
+    using Factory = std::function<QWidget *(QWidget *parent)>;
+
+    template <class Widget> void Register(const QString &className)
+    {
+        m_factories.insert(className, [](QWidget *parent) { return new Widget(parent); });
+    }
+
+    // nullptr when no class is registered under that name.
+    QWidget *Create(const QString &className, QWidget *parent) const;
+
+private:
+    QHash<QString, Factory> m_factories;
+};
+
+// The kit's standard controls and components under their layout names.
+void RegisterStandardClasses(ClassRegistry &registry);
+
+} // namespace components

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+namespace components {
+
+// Milliseconds on a monotonic clock, for the kit's own timing (type-ahead pauses). Tests replace
+// it so that no test has to wait for real time to pass.
+qint64 KitMilliseconds();
+
+using KitClockSource = std::function<qint64()>;
+
+// Replaces the clock and returns the one it replaced; an empty source restores the real clock.
+KitClockSource SetKitClock(KitClockSource source);
+
+} // namespace components

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace components {
+
+// A message box with a single OK button that keeps the whole program waiting until it is closed.
+// It has no owner window, so it stands on its own and is centred on the screen.
+void ShowMessageBox(const QString &text, const QString &caption, QMessageBox::Icon icon);
+
+} // namespace components

@@ -1,0 +1,110 @@
+#include "StringGridModel.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace components {
+
+StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+int StringGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int StringGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+std::size_t StringGridModel::Offset(int column, int row) const
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) +
+           static_cast<std::size_t>(column);
+}
+
+QVariant StringGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_cells[Offset(index.column(), index.row())];
+    case Qt::BackgroundRole:
+        if (index.row() < m_fixedRows)
+            return QApplication::palette().button();
+        return {};
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() < m_fixedRows)
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void StringGridModel::SetRowCount(int rows)
+{
+    if (rows == m_rows || rows < 0)
+        return;
+    if (rows > m_rows) {
+        // Growing first: where memory runs out the grid keeps every row it had.
+        std::vector<QString>::size_type needed = Offset(0, rows);
+        if (needed > m_cells.capacity())
+            m_cells.reserve(std::max(needed, m_cells.capacity() * 2));
+        beginInsertRows({}, m_rows, rows - 1);
+        m_cells.resize(needed);
+        m_rows = rows;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, rows, m_rows - 1);
+        m_cells.resize(Offset(0, rows));
+        m_rows = rows;
+        endRemoveRows();
+    }
+}
+
+void StringGridModel::SetColumnCount(int columns)
+{
+    if (columns == m_columns || columns < 0)
+        return;
+    beginResetModel();
+    std::vector<QString> cells(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(columns));
+    for (int row = 0; row < m_rows; ++row)
+        for (int column = 0; column < std::min(columns, m_columns); ++column)
+            cells[static_cast<std::size_t>(row * columns + column)] =
+                std::move(m_cells[Offset(column, row)]);
+    m_cells = std::move(cells);
+    m_columns = columns;
+    endResetModel();
+}
+
+void StringGridModel::SetFixedRows(int rows)
+{
+    m_fixedRows = rows;
+    if (m_rows > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1));
+}
+
+QString StringGridModel::Cell(int column, int row) const
+{
+    if (column < 0 || column >= m_columns || row < 0 || row >= m_rows)
+        return {};
+    return m_cells[Offset(column, row)];
+}
+
+void StringGridModel::SetCell(int column, int row, const QString &text)
+{
+    if (column < 0 || column >= m_columns || row < 0 || row >= m_rows)
+        return;
+    m_cells[Offset(column, row)] = text;
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
+} // namespace components

@@ -1,0 +1,72 @@
+#include "TApplication.h"
+
+#include "MessageBox.h"
+#include "TForm.h"
+
+#include <QFileInfo>
+
+namespace components {
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication(const char *programPath)
+    : m_programName(programPath), m_title(TitleFromExecutable(QString::fromLocal8Bit(programPath)))
+{
+    m_argv[0] = m_programName.data();
+    m_qt = std::make_unique<QApplication>(m_argc, m_argv);
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    for (const QPointer<TForm> &form : m_forms)
+        delete form.data();
+    Application = nullptr;
+}
+
+QString TApplication::TitleFromExecutable(const QString &programPath)
+{
+    QString name = QFileInfo(programPath).fileName();
+    if (const auto dot = name.indexOf(QLatin1Char('.')); dot >= 0)
+        name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void TApplication::Adopt(TForm *form)
+{
+    m_forms.emplace_back(form);
+    if (!m_mainForm)
+        m_mainForm = form;
+}
+
+int TApplication::Run()
+{
+    if (!m_mainForm)
+        return 0;
+    m_mainForm->show();
+    return QApplication::exec();
+}
+
+QString TApplication::ErrorReportText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void TApplication::HandleException(const std::exception &error) const
+{
+    ShowMessageBox(ErrorReportText(QString::fromUtf8(error.what())), m_title,
+                   QMessageBox::Critical);
+}
+
+void RunHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        Application->HandleException(error);
+    }
+}
+
+} // namespace components

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ClassRegistry.h"
+
+#include "core/Exception.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <vector>
+
+namespace components {
+
+// A top-level window built from a stored layout. Derived forms register their classes, load the
+// layout, bind their fields to the created components and then announce that they exist.
+class TForm : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    int ModalResult() const { return m_modalResult; }
+    void setModalResult(int result) { m_modalResult = result; }
+    bool ShowHint() const { return m_showHint; }
+    void setShowHint(bool show) { m_showHint = show; }
+    // Negative: the font's pixel size; positive: its point size.
+    int FontHeight() const;
+    void setFontHeight(int height);
+
+signals:
+    void OnCreate(QObject *Sender);
+
+protected:
+    ClassRegistry &Classes() { return m_classes; }
+
+    // Builds the children from the layout; they keep their design geometry for the anchors.
+    void LoadLayout(const QString &resourcePath);
+
+    // Points a field at the component of that name; a missing one stops the form's creation.
+    template <class Component> void Bind(Component *&field, const char *name)
+    {
+        field = findChild<Component *>(QString::fromLatin1(name));
+        if (!field)
+            throw core::Exception(std::string("The layout of ") + metaObject()->className() +
+                                  " has no component " + name + " of the expected class");
+    }
+
+    // Runs the creation event once every component exists.
+    void Created();
+
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct AnchoredChild
+    {
+        QWidget *widget;
+        QRect designGeometry;
+        bool left, top, right, bottom, alignBottom;
+    };
+
+    void RecordAnchors();
+    void ApplyAnchors();
+    void CentreOnScreen();
+
+    ClassRegistry m_classes;
+    int m_modalResult = 0;
+    bool m_showHint = false;
+    bool m_shown = false;
+    QSize m_designClientSize;
+    std::vector<AnchoredChild> m_anchored;
+};
+
+} // namespace components

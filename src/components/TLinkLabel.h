@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+
+namespace components {
+
+// A static text whose caption may hold one link element <a href="...">...</a>. With visual styles
+// the link is drawn as a link; without, the caption shows character for character, markup and
+// all. Activating the link raises OnLinkClick and opens nothing by itself.
+class TLinkLabel : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+
+public:
+    explicit TLinkLabel(QWidget *parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+signals:
+    void OnLinkClick(QObject *Sender, const QString &Link);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ShowCaption();
+
+    QString m_caption;
+};
+
+} // namespace components

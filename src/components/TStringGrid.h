@@ -1,0 +1,47 @@
+#pragma once
+
+#include "StringGridModel.h"
+
+#include <QTableView>
+
+namespace components {
+
+// A grid of text cells: fixed rows on top drawn in button face, one cell selected at a time,
+// nothing editable, resizable or movable, and Tab leaves the grid.
+class TStringGrid : public QTableView
+{
+    Q_OBJECT
+    Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
+    Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE setFixedRows)
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE setDefaultRowHeight)
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE setDefaultColWidth)
+
+public:
+    explicit TStringGrid(QWidget *parent = nullptr);
+
+    int ColCount() const { return m_model->columnCount(); }
+    void setColCount(int columns);
+    int RowCount() const { return m_model->rowCount(); }
+    void setRowCount(int rows);
+    int FixedRows() const { return m_model->FixedRows(); }
+    void setFixedRows(int rows);
+    int DefaultRowHeight() const;
+    void setDefaultRowHeight(int height);
+    int DefaultColWidth() const;
+    void setDefaultColWidth(int width);
+
+    QString Cell(int column, int row) const { return m_model->Cell(column, row); }
+    void setCell(int column, int row, const QString &text) { m_model->SetCell(column, row, text); }
+
+    // The current cell: the first normal row until the user picks another.
+    int Row() const { return currentIndex().row(); }
+    int Col() const { return currentIndex().column(); }
+
+private:
+    void KeepCurrentCellOnANormalRow();
+
+    StringGridModel *m_model;
+};
+
+} // namespace components

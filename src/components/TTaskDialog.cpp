@@ -1,0 +1,232 @@
+#include "TTaskDialog.h"
+
+#include "TApplication.h"
+#include "TForm.h"
+#include "VisualStyles.h"
+
+#include "core/Exception.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QOperatingSystemVersion>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace components {
+namespace {
+
+constexpr int IconSize = 32;
+constexpr int TitlePixelSize = 16;
+constexpr int MinContentWidth = 300;
+constexpr int MaxContentWidth = 520;
+
+bool ListHas(const QString &list, const char *item)
+{
+    return list.split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QLatin1String(item));
+}
+
+QStyle::StandardPixmap IconFor(const QString &mainIcon)
+{
+    if (mainIcon == QLatin1String("tdiWarning"))
+        return QStyle::SP_MessageBoxWarning;
+    if (mainIcon == QLatin1String("tdiError"))
+        return QStyle::SP_MessageBoxCritical;
+    return QStyle::SP_MessageBoxInformation;
+}
+
+} // namespace
+
+TTaskDialog::TTaskDialog(QWidget *parent)
+    : QDialog(parent), m_icon(new QLabel), m_title(new QLabel), m_text(new QLabel),
+      m_expandedText(new QLabel), m_expander(new QToolButton),
+      m_ok(new QPushButton(QStringLiteral("OK"))), m_cancel(new QPushButton(QStringLiteral("Cancel")))
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    // The upper panel is white like the system dialog's; the button row keeps the dialog colour.
+    auto *panel = new QWidget;
+    panel->setAutoFillBackground(true);
+    panel->setBackgroundRole(QPalette::Base);
+
+    QFont titleFont = m_title->font();
+    titleFont.setPixelSize(TitlePixelSize);
+    m_title->setFont(titleFont);
+    QPalette titlePalette = m_title->palette();
+    titlePalette.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x99));
+    m_title->setPalette(titlePalette);
+    for (QLabel *label : {m_title, m_text, m_expandedText}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+    }
+    m_icon->setAlignment(Qt::AlignTop);
+    m_expandedText->hide();
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(10);
+    texts->addWidget(m_title);
+    texts->addWidget(m_text);
+    texts->addWidget(m_expandedText);
+    auto *upper = new QHBoxLayout(panel);
+    upper->setContentsMargins(10, 10, 10, 15);
+    upper->setSpacing(10);
+    upper->addWidget(m_icon, 0, Qt::AlignTop);
+    upper->addLayout(texts, 1);
+
+    m_expander->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_expander->setAutoRaise(true);
+    m_expander->setArrowType(Qt::DownArrow);
+    m_expander->setFocusPolicy(Qt::StrongFocus);
+    connect(m_expander, &QToolButton::clicked, this, [this] { SetExpanded(!Expanded()); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(10, 10, 10, 10);
+    buttons->addWidget(m_expander);
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->setSpacing(0);
+    whole->addWidget(panel);
+    whole->addLayout(buttons);
+    // The dialog grows and shrinks with the expanded information.
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+
+    setCommonButtons(QStringLiteral("tcbOk,tcbCancel"));
+    setDefaultButton(QStringLiteral("tcbOk"));
+    setMainIcon(QStringLiteral("tdiInformation"));
+    setFlags(QStringLiteral("tfAllowDialogCancellation"));
+}
+
+QString TTaskDialog::Title() const { return m_title->text(); }
+void TTaskDialog::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    m_title->setVisible(!title.isEmpty());
+}
+
+QString TTaskDialog::Text() const { return m_text->text(); }
+void TTaskDialog::setText(const QString &text) { m_text->setText(text); }
+
+QString TTaskDialog::ExpandedText() const { return m_expandedText->text(); }
+void TTaskDialog::setExpandedText(const QString &text)
+{
+    m_expandedText->setText(text);
+    m_expander->setVisible(!text.isEmpty());
+}
+
+QString TTaskDialog::ExpandButtonCaption() const { return m_expander->text(); }
+void TTaskDialog::setExpandButtonCaption(const QString &caption) { m_expander->setText(caption); }
+
+void TTaskDialog::setCommonButtons(const QString &buttons)
+{
+    m_commonButtons = buttons;
+    m_ok->setVisible(ListHas(buttons, "tcbOk"));
+    m_cancel->setVisible(ListHas(buttons, "tcbCancel"));
+}
+
+void TTaskDialog::setDefaultButton(const QString &button)
+{
+    m_defaultButton = button;
+    m_ok->setDefault(button == QLatin1String("tcbOk"));
+    m_cancel->setDefault(button == QLatin1String("tcbCancel"));
+}
+
+void TTaskDialog::setMainIcon(const QString &icon)
+{
+    m_mainIcon = icon;
+    m_icon->setPixmap(style()->standardIcon(IconFor(icon)).pixmap(IconSize, IconSize));
+}
+
+bool TTaskDialog::HasFlag(const char *flag) const
+{
+    return ListHas(m_flags, flag);
+}
+
+bool TTaskDialog::Expanded() const
+{
+    return !m_expandedText->isHidden();
+}
+
+void TTaskDialog::SetExpanded(bool expanded)
+{
+    m_expandedText->setVisible(expanded);
+    m_expander->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
+}
+
+void TTaskDialog::FitContentWidth()
+{
+    // Wide enough that the content wraps into a few lines, never as wide as a long line.
+    const QFontMetrics metrics(m_text->font());
+    const int width = std::clamp(metrics.horizontalAdvance(Text()) / 3, MinContentWidth,
+                                 MaxContentWidth);
+    for (QLabel *label : {m_title, m_text, m_expandedText})
+        label->setFixedWidth(width);
+}
+
+void TTaskDialog::reject()
+{
+    if (HasFlag("tfAllowDialogCancellation"))
+        done(mrCancel);
+}
+
+void TTaskDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *target = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(target->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    (m_ok->isDefault() ? m_ok : m_cancel)->setFocus(Qt::OtherFocusReason);
+}
+
+bool TTaskDialog::Execute()
+{
+    const bool windowsBeforeVista =
+        QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows &&
+        QOperatingSystemVersion::current() < QOperatingSystemVersion(QOperatingSystemVersion::Windows, 6);
+    if (windowsBeforeVista)
+        throw core::Exception("TTaskDialog requires Windows Vista or later");
+    if (!VisualStylesEnabled())
+        throw core::Exception("TTaskDialog requires themes to be enabled");
+
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    if (!owner && Application)
+        owner = Application->MainForm();
+    QPointer<QWidget> ownerFocus = owner ? owner->focusWidget() : nullptr;
+
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && window->isEnabled()) {
+            disabled.emplace_back(window);
+            window->setEnabled(false);
+        }
+    }
+
+    SetExpanded(false);
+    FitContentWidth();
+    m_modalResult = exec();
+
+    for (const QPointer<QWidget> &window : disabled)
+        if (window)
+            window->setEnabled(true);
+    if (owner) {
+        owner->activateWindow();
+        if (ownerFocus)
+            ownerFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return true;
+}
+
+} // namespace components

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace components {
+
+// A dialog laid out like the system task dialog: an icon beside a large main instruction, the
+// content below, a "Details" expander that opens the expanded information under the content, and
+// the common buttons on the right of the button row.
+class TTaskDialog : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(QString Title READ Title WRITE setTitle)
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(QString ExpandedText READ ExpandedText WRITE setExpandedText)
+    Q_PROPERTY(QString ExpandButtonCaption READ ExpandButtonCaption WRITE setExpandButtonCaption)
+    Q_PROPERTY(QString CommonButtons READ CommonButtons WRITE setCommonButtons)
+    Q_PROPERTY(QString DefaultButton READ DefaultButton WRITE setDefaultButton)
+    Q_PROPERTY(QString MainIcon READ MainIcon WRITE setMainIcon)
+    Q_PROPERTY(QString Flags READ Flags WRITE setFlags)
+    Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE setProgressBarPosition)
+
+public:
+    static constexpr int mrNone = 0, mrOk = 1, mrCancel = 2;
+
+    explicit TTaskDialog(QWidget *parent = nullptr);
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    QString Title() const;
+    void setTitle(const QString &title);
+    QString Text() const;
+    void setText(const QString &text);
+    QString ExpandedText() const;
+    void setExpandedText(const QString &text);
+    QString ExpandButtonCaption() const;
+    void setExpandButtonCaption(const QString &caption);
+    QString CommonButtons() const { return m_commonButtons; }
+    void setCommonButtons(const QString &buttons);
+    QString DefaultButton() const { return m_defaultButton; }
+    void setDefaultButton(const QString &button);
+    QString MainIcon() const { return m_mainIcon; }
+    void setMainIcon(const QString &icon);
+    QString Flags() const { return m_flags; }
+    void setFlags(const QString &flags) { m_flags = flags; }
+    int ProgressBarPosition() const { return m_progressBarPosition; }
+    void setProgressBarPosition(int position) { m_progressBarPosition = position; }
+
+    // Which button closed the dialog the last time: mrOk, mrCancel, or mrNone before the first.
+    int ModalResult() const { return m_modalResult; }
+    bool Expanded() const;
+
+    // Checks that the dialog can be shown (throwing core::Exception if not), then shows it
+    // modally with every other window of the program disabled, and gives the focus back to the
+    // active window's control when it closes.
+    bool Execute();
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void SetExpanded(bool expanded);
+    void FitContentWidth();
+    bool HasFlag(const char *flag) const;
+
+    QLabel *m_icon;
+    QLabel *m_title;
+    QLabel *m_text;
+    QLabel *m_expandedText;
+    QToolButton *m_expander;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
+    QString m_commonButtons;
+    QString m_defaultButton;
+    QString m_mainIcon;
+    QString m_flags;
+    int m_progressBarPosition = 0;
+    int m_modalResult = mrNone;
+};
+
+} // namespace components

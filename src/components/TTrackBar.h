@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSlider>
+
+namespace components {
+
+// A horizontal slider with a tick at every step below its channel. OnChange is raised on every
+// scroll report, including the one at the end of a drag that repeats the unchanged position.
+class TTrackBar : public QSlider
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ThumbLength = 20;
+
+    explicit TTrackBar(QWidget *parent = nullptr);
+
+signals:
+    void OnChange(QObject *Sender);
+
+private:
+    void Report();
+};
+
+} // namespace components

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace components {
+
+// Whether controls are drawn with visual styles: yes, unless the program runs with Qt's classic
+// "windows" style. Asked at the moment it matters, never remembered.
+bool VisualStylesEnabled();
+
+} // namespace components

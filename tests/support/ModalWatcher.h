@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+// Watches for modal dialogs while a test drives the window. Each one that appears is recorded
+// and then closed the way a user would, by the action the test chooses (by default pressing the
+// message box's OK button).
+class ModalWatcher : public QObject
+{
+public:
+    struct Seen
+    {
+        QString className;
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    };
+    using Closer = std::function<void(QWidget *dialog)>;
+
+    explicit ModalWatcher(Closer closer = PressOk);
+
+    const std::vector<Seen> &seen() const { return m_seen; }
+
+    static void PressOk(QWidget *dialog);
+
+private:
+    void Poll();
+
+    Closer m_closer;
+    QTimer m_timer;
+    std::vector<Seen> m_seen;
+    QPointer<QWidget> m_current;
+};

@@ -1,0 +1,53 @@
+// One application object for the whole test executable, created the way the program creates it.
+// Any warning Qt prints during a test fails that test: it nearly always means a broken binding.
+
+#include "components/TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+std::vector<QString> &Warnings()
+{
+    static std::vector<QString> warnings;
+    return warnings;
+}
+
+void RecordWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    // The offscreen platform cannot honour every window request; that is not our fault.
+    if (message.contains(QLatin1String("This plugin does not support")))
+        return;
+    Warnings().push_back(message);
+}
+
+class FailOnWarnings : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo &) override { Warnings().clear(); }
+    void OnTestEnd(const testing::TestInfo &) override
+    {
+        for (const QString &warning : Warnings())
+            ADD_FAILURE() << "Qt warned: " << warning.toStdString();
+        Warnings().clear();
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    components::TApplication application(argv[0]);
+    qInstallMessageHandler(RecordWarnings);
+    testing::UnitTest::GetInstance()->listeners().Append(new FailOnWarnings);
+    return RUN_ALL_TESTS();
+}

@@ -5,6 +5,8 @@
 
 #include <QScreen>
 
+#include <algorithm>
+
 namespace components {
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
@@ -68,11 +70,11 @@ void TForm::ApplyAnchors()
             r = QRect(0, height() - r.height(), width(), r.height());
         } else {
             if (a.right && a.left)
-                r.setWidth(r.width() + dw);
+                r.setWidth(std::max(0, r.width() + dw));
             else if (a.right)
                 r.translate(dw, 0);
             if (a.bottom && a.top)
-                r.setHeight(r.height() + dh);
+                r.setHeight(std::max(0, r.height() + dh));
             else if (a.bottom)
                 r.translate(0, dh);
         }

@@ -1,10 +1,191 @@
 #include "support/MainWindowFixture.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
 
 using MainWindowLayout = MainWindowFixture;
+
+struct ControlSpec
+{
+    const char *name;
+    QRect geometry;
+    const char *hint; // nullptr: no hint at all
+};
+
+const ControlSpec Controls[] = {
+    {"Button1", {422, 8, 78, 25},
+     "Click this button to add the selected string to the list below"},
+    {"CheckBox1", {24, 16, 177, 17},
+     "This CheckBox is used by one of the strings in the ComboBox to the right"},
+    {"cmbDateStuff", {296, 10, 123, 21},
+     "the ComboBox allows selection of various pre-populated items"},
+    {"ProgressBar1", {0, 332, 508, 17}, "Control this ProgressBar with the TrackBar above"},
+    {"TrackBar1", {128, 260, 150, 45},
+     "Slide this TrackBar back and forth to see the progress bar fill up or empty"},
+    {"Button2", {24, 204, 75, 25},
+     "If themes are enabled, the TaskDialog is a Vista-like dialog with new features"},
+    {"LabeledEdit1", {24, 104, 121, 21}, nullptr},
+    {"StringGrid1", {296, 39, 204, 279}, nullptr},
+};
+
+TEST_F(MainWindowLayout, windowSettings)
+{
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("Pelquin Magic!"));
+    EXPECT_EQ(form().size(), QSize(508, 349));
+    EXPECT_EQ(form().font().family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(form().font().pixelSize(), 11);
+    EXPECT_TRUE(form().ShowHint());
+    EXPECT_EQ(form().backgroundRole(), QPalette::Button);
+    EXPECT_EQ(form().frameGeometry().center(), form().screen()->geometry().center());
+    EXPECT_EQ(QApplication::activeWindow(), &form());
+}
+
+TEST_F(MainWindowLayout, everyControlAtItsPlaceWithItsHint)
+{
+    for (const auto &spec : Controls) {
+        auto *control = form().findChild<QWidget *>(QString::fromLatin1(spec.name));
+        ASSERT_NE(control, nullptr) << spec.name;
+        EXPECT_EQ(control->geometry(), spec.geometry) << spec.name;
+        EXPECT_TRUE(control->toolTip().isEmpty()) << spec.name << " has a Qt tool tip";
+        if (spec.hint) {
+            EXPECT_EQ(control->property("Hint").toString(), QString::fromLatin1(spec.hint))
+                << spec.name;
+            EXPECT_EQ(control->property("CustomHint").toString(), QStringLiteral("BalloonHint1"))
+                << spec.name;
+        } else {
+            EXPECT_FALSE(control->property("Hint").isValid()) << spec.name;
+            EXPECT_FALSE(control->property("CustomHint").isValid()) << spec.name;
+        }
+    }
+}
+
+TEST_F(MainWindowLayout, captionsAndSelfSizingTexts)
+{
+    EXPECT_EQ(form().Button1->text(), QStringLiteral("Add Strings"));
+    EXPECT_EQ(form().Button2->text(), QStringLiteral("Task Dialog"));
+    EXPECT_EQ(form().CheckBox1->text(), QStringLiteral("A nifty but useless checkbox"));
+    EXPECT_EQ(form().Label1->text(), QStringLiteral("Label1"));
+    EXPECT_EQ(form().Label1->pos(), QPoint(96, 64));
+    EXPECT_GE(form().Label1->width(),
+              form().Label1->fontMetrics().horizontalAdvance(QStringLiteral("Label1")));
+    EXPECT_FALSE(form().Label1->property("Hint").isValid());
+
+    QLabel *editLabel = form().LabeledEdit1->EditLabel();
+    EXPECT_EQ(editLabel->text(), QStringLiteral("asdfasdadsf"));
+    EXPECT_EQ(editLabel->pos(), QPoint(24, 128));
+    EXPECT_EQ(editLabel->alignment(), Qt::AlignLeft | Qt::AlignBottom);
+    form().LabeledEdit1->move(40, 150);
+    EXPECT_EQ(editLabel->pos(), QPoint(40, 174));
+}
+
+TEST_F(MainWindowLayout, linkLabelShowsItsLinkAndOpensNothing)
+{
+    components::TLinkLabel *link = form().LinkLabel1;
+    EXPECT_EQ(link->pos(), QPoint(115, 152));
+    EXPECT_EQ(link->textFormat(), Qt::RichText);
+    EXPECT_TRUE(link->Caption().startsWith(QStringLiteral("click to launch <a href=\"")));
+    EXPECT_TRUE(link->Caption().endsWith(QStringLiteral("\">tolvane Concepts</a>")));
+    EXPECT_FALSE(link->openExternalLinks());
+    EXPECT_EQ(link->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(link->property("Hint").isValid());
+    // Sized to what it shows, not to the markup.
+    EXPECT_LT(link->width(), link->fontMetrics().horizontalAdvance(link->Caption()));
+}
+
+TEST_F(MainWindowLayout, initialState)
+{
+    EXPECT_EQ(QApplication::focusWidget(), form().Button1);
+    EXPECT_FALSE(form().CheckBox1->isChecked());
+    EXPECT_EQ(form().cmbDateStuff->currentIndex(), -1);
+    EXPECT_FALSE(form().cmbDateStuff->isEditable());
+    EXPECT_EQ(form().cmbDateStuff->count(), 7);
+    EXPECT_EQ(form().cmbDateStuff->itemText(0), QStringLiteral("days this year"));
+    EXPECT_EQ(form().cmbDateStuff->itemText(6), QStringLiteral("checkbox status"));
+    EXPECT_EQ(form().cmbDateStuff->maxVisibleItems(), 8);
+    EXPECT_EQ(form().TrackBar1->value(), 2);
+    EXPECT_EQ(form().ProgressBar1->value(), 20);
+    EXPECT_EQ(form().ProgressBar1->minimum(), 0);
+    EXPECT_EQ(form().ProgressBar1->maximum(), 100);
+    EXPECT_TRUE(form().LabeledEdit1->text().isEmpty());
+    EXPECT_EQ(form().ModalResult(), 0);
+}
+
+TEST_F(MainWindowLayout, gridStartsWithABlankFixedRowAndOneBlankCurrentRow)
+{
+    components::TStringGrid *grid = form().StringGrid1;
+    EXPECT_EQ(grid->ColCount(), 1);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(grid->columnWidth(0), 182);
+    EXPECT_EQ(grid->rowHeight(0), 24);
+    EXPECT_EQ(grid->rowHeight(1), 24);
+    EXPECT_TRUE(grid->Cell(0, 0).isEmpty());
+    EXPECT_TRUE(grid->Cell(0, 1).isEmpty());
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 0);
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(grid->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(grid->tabKeyNavigation());
+    EXPECT_EQ(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid->model()->data(grid->model()->index(0, 0), Qt::BackgroundRole),
+              QVariant(QApplication::palette().button()));
+}
+
+TEST_F(MainWindowLayout, anchorsOnResize)
+{
+    const struct
+    {
+        QSize size;
+        int button1X, comboWidth;
+    } cases[] = {
+        {{608, 399}, 522, 223}, // wider and taller
+        {{300, 200}, 214, 123 - 208}, // smaller than the controls: they are clipped
+        {{508, 349}, 422, 123},
+    };
+    for (const auto &c : cases) {
+        form().resize(c.size);
+        EXPECT_EQ(form().Button1->geometry(), QRect(c.button1X, 8, 78, 25)) << c.size.width();
+        EXPECT_EQ(form().cmbDateStuff->geometry().topLeft(), QPoint(296, 10));
+        EXPECT_EQ(form().cmbDateStuff->geometry().width(), std::max(c.comboWidth, 0));
+        EXPECT_EQ(form().ProgressBar1->geometry(),
+                  QRect(0, c.size.height() - 17, c.size.width(), 17));
+        for (const auto &spec : Controls) {
+            const QString name = QString::fromLatin1(spec.name);
+            if (name == QLatin1String("Button1") || name == QLatin1String("cmbDateStuff") ||
+                name == QLatin1String("ProgressBar1"))
+                continue;
+            EXPECT_EQ(form().findChild<QWidget *>(name)->geometry(), spec.geometry) << spec.name;
+        }
+        for (QScrollBar *bar : form().findChildren<QScrollBar *>())
+            EXPECT_FALSE(bar->isVisible() && bar->parentWidget() == &form());
+    }
+}
+
+TEST_F(MainWindowLayout, tabCyclesThroughTheTabStopsBothWays)
+{
+    const std::vector<QWidget *> order = {
+        form().Button1, form().CheckBox1,    form().cmbDateStuff, form().TrackBar1,
+        form().Button2, form().LabeledEdit1, form().StringGrid1,
+    };
+    ASSERT_EQ(QApplication::focusWidget(), order.front());
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[i % order.size()]) << "Tab " << i;
+    }
+    for (std::size_t i = order.size(); i-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << "Shift+Tab to " << i;
+    }
+    EXPECT_EQ(form().ProgressBar1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form().LinkLabel1->focusPolicy(), Qt::NoFocus);
+}
 
 TEST_F(MainWindowLayout, rendersToAScreenshot)
 {

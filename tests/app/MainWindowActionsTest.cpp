@@ -1,0 +1,103 @@
+#include "support/MainWindowFixture.h"
+
+#include "core/Random.h"
+
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+using SliderAndProgress = MainWindowFixture;
+
+QRect ThumbRect(components::TTrackBar *slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.tickPosition = slider->tickPosition();
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                           slider);
+}
+
+TEST_F(SliderAndProgress, keysMoveTheSliderAndTheProgressBarFollows)
+{
+    components::TTrackBar *slider = form().TrackBar1;
+    slider->setFocus();
+    const struct
+    {
+        Qt::Key key;
+        int progress;
+    } steps[] = {
+        {Qt::Key_Right, 30}, {Qt::Key_Right, 40}, {Qt::Key_Left, 30}, {Qt::Key_PageUp, 50},
+        {Qt::Key_PageDown, 30}, {Qt::Key_End, 100}, {Qt::Key_Right, 100}, {Qt::Key_Home, 0},
+        {Qt::Key_Left, 0},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(slider, step.key);
+        EXPECT_EQ(form().ProgressBar1->value(), step.progress) << QTest::toString(step.key);
+        EXPECT_EQ(form().ProgressBar1->value(), slider->value() * 10);
+    }
+}
+
+TEST_F(SliderAndProgress, wheelAndChannelClicksMoveTheProgressBarToo)
+{
+    components::TTrackBar *slider = form().TrackBar1;
+    const QPoint centre = slider->rect().center();
+    QWheelEvent up(centre, slider->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, {},
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &up);
+    EXPECT_GT(slider->value(), 2);
+    EXPECT_EQ(form().ProgressBar1->value(), slider->value() * 10);
+
+    slider->setValue(4);
+    const QRect thumb = ThumbRect(slider);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 4, thumb.center().y()));
+    EXPECT_EQ(slider->value(), 6);
+    EXPECT_EQ(form().ProgressBar1->value(), 60);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, thumb.center().y()));
+    EXPECT_EQ(slider->value(), 4);
+    EXPECT_EQ(form().ProgressBar1->value(), 40);
+}
+
+TEST_F(SliderAndProgress, theEndOfADragReportsTheUnchangedPositionAgain)
+{
+    components::TTrackBar *slider = form().TrackBar1;
+    QSignalSpy reports(slider, &components::TTrackBar::OnChange);
+    const QPoint thumb = ThumbRect(slider).center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, thumb);
+    EXPECT_EQ(reports.count(), 1);
+    EXPECT_EQ(slider->value(), 2);
+    EXPECT_EQ(form().ProgressBar1->value(), 20);
+}
+
+TEST_F(SliderAndProgress, sliderSettings)
+{
+    components::TTrackBar *slider = form().TrackBar1;
+    EXPECT_EQ(slider->orientation(), Qt::Horizontal);
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 10);
+    EXPECT_EQ(slider->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(slider->tickInterval(), 1);
+    EXPECT_EQ(slider->singleStep(), 1);
+    EXPECT_EQ(slider->pageStep(), 2);
+    EXPECT_EQ(ThumbRect(slider).width(), components::TTrackBar::ThumbLength);
+}
+
+TEST(FormCreation, seedsTheGeneratorFromTheClock)
+{
+    core::RandSeed(1);
+    const int firstOfSeedOne = core::Random(1'000'000);
+    core::RandSeed(1);
+    TfrmPelquinMagicMain form;
+    EXPECT_NE(core::Random(1'000'000), firstOfSeedOne);
+}
+
+} // namespace

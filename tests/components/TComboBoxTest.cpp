@@ -1,0 +1,66 @@
+#include "components/KitClock.h"
+#include "components/TComboBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace {
+
+class TypeAhead : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previousClock = components::SetKitClock([this] { return nowMs; });
+        combo.addItems({QStringLiteral("days this year"), QStringLiteral("weeks this year"),
+                        QStringLiteral("this week number"), QStringLiteral("milliseconds today"),
+                        QStringLiteral("random from"), QStringLiteral("dupe string"),
+                        QStringLiteral("checkbox status")});
+        combo.setCurrentIndex(-1);
+        combo.show();
+        combo.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));
+    }
+    void TearDown() override { components::SetKitClock(std::move(previousClock)); }
+
+    // Types each character, waiting the given milliseconds before it.
+    void Type(const std::vector<std::pair<char, qint64>> &keys)
+    {
+        for (const auto &[character, pauseMs] : keys) {
+            nowMs += pauseMs;
+            QTest::keyClicks(&combo, QString(QLatin1Char(character)));
+        }
+    }
+
+    qint64 nowMs = 10'000;
+    components::KitClockSource previousClock;
+    components::TComboBox combo;
+};
+
+TEST_F(TypeAhead, selectsTheFirstEntryBeginningWithWhatWasTyped)
+{
+    const struct
+    {
+        const char *what;
+        std::vector<std::pair<char, qint64>> keys;
+        int selected;
+    } cases[] = {
+        {"one letter", {{'w', 0}}, 1},
+        {"letter case ignored", {{'R', 0}}, 4},
+        {"first of two entries with that letter", {{'d', 0}}, 0},
+        {"a longer prefix picks the later one", {{'d', 0}, {'u', 100}}, 5},
+        {"quick keys extend the prefix", {{'t', 0}, {'h', 499}, {'i', 499}}, 2},
+        {"a pause of 500 ms starts anew", {{'d', 0}, {'c', 500}}, 6},
+        {"a long pause starts anew", {{'w', 0}, {'m', 5000}}, 3},
+        {"no match leaves the selection", {{'w', 0}, {'x', 10}}, 1},
+    };
+    for (const auto &c : cases) {
+        combo.setCurrentIndex(-1);
+        nowMs += 10'000;
+        Type(c.keys);
+        EXPECT_EQ(combo.currentIndex(), c.selected) << c.what;
+    }
+}
+
+} // namespace

@@ -3,12 +3,18 @@
 #include <QDir>
 #include <QTest>
 
+std::unique_ptr<TfrmPelquinMagicMain> OpenMainWindow()
+{
+    auto form = std::make_unique<TfrmPelquinMagicMain>();
+    form->show();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return form;
+}
+
 void MainWindowFixture::SetUp()
 {
-    m_form = std::make_unique<TfrmPelquinMagicMain>();
-    m_form->show();
-    m_form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    m_form = OpenMainWindow();
 }
 
 void MainWindowFixture::TearDown()

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+// A fresh main window, shown and active.
+std::unique_ptr<TfrmPelquinMagicMain> OpenMainWindow();
+
 // A fresh main window, shown and active, for each test.
 class MainWindowFixture : public testing::Test
 {

@@ -13,12 +13,18 @@ ModalWatcher::ModalWatcher(Closer closer) : m_closer(std::move(closer))
     m_timer.start();
 }
 
+QAbstractButton *ModalWatcher::Button(QWidget *dialog, const QString &text)
+{
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        if (button->isVisible() && button->text().remove(QLatin1Char('&')) == text)
+            return button;
+    return nullptr;
+}
+
 void ModalWatcher::PressOk(QWidget *dialog)
 {
-    auto *box = qobject_cast<QMessageBox *>(dialog);
-    ASSERT_NE(box, nullptr) << "expected a message box";
-    QAbstractButton *ok = box->button(QMessageBox::Ok);
-    ASSERT_NE(ok, nullptr);
+    QAbstractButton *ok = Button(dialog, QStringLiteral("OK"));
+    ASSERT_NE(ok, nullptr) << "no OK button on " << dialog->windowTitle().toStdString();
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +12,7 @@
 
 // Watches for modal dialogs while a test drives the window. Each one that appears is recorded
 // and then closed the way a user would, by the action the test chooses (by default pressing the
-// message box's OK button).
+// dialog's OK button).
 class ModalWatcher : public QObject
 {
 public:
@@ -28,6 +29,8 @@ public:
 
     const std::vector<Seen> &seen() const { return m_seen; }
 
+    // The visible button of a dialog with that caption, or nullptr.
+    static QAbstractButton *Button(QWidget *dialog, const QString &text);
     static void PressOk(QWidget *dialog);
 
 private:

@@ -1,0 +1,167 @@
+#include "support/FixedClock.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalWatcher.h"
+#include "support/UserInput.h"
+
+#include "components/TApplication.h"
+
+#include <QStyleFactory>
+#include <QTest>
+
+namespace {
+
+using core::EncodeMoment;
+
+const core::Moment Start = EncodeMoment({2026, 12, 15, 10, 0, 0, 0});
+
+enum class Outcome { Pass, Refused, Either };
+
+struct Attempt
+{
+    int button; // 1 or 2
+    double seconds; // after the first attempt
+    Outcome expected;
+};
+
+struct GuardCase
+{
+    const char *what;
+    std::vector<Attempt> attempts;
+};
+
+// Each attempt's result, read off what the user sees: a new line (Button1), the task dialog
+// (Button2), or the notice box.
+class ClickGuard : public testing::Test
+{
+protected:
+    void SetUp() override { form = OpenMainWindow(); }
+
+    static bool IsNotice(const ModalWatcher::Seen &seen)
+    {
+        return seen.text == QStringLiteral("Double-clicking not allowed");
+    }
+
+    void ExpectNotice(const ModalWatcher::Seen &seen)
+    {
+        EXPECT_EQ(seen.title, QStringLiteral("Notice!"));
+        EXPECT_EQ(seen.icon, QMessageBox::Information);
+        EXPECT_EQ(seen.className, QStringLiteral("QMessageBox"));
+    }
+
+    std::unique_ptr<TfrmPelquinMagicMain> form;
+};
+
+TEST_F(ClickGuard, refusesAClickWithinOneWholeSecondOfTheLastAttempt)
+{
+    const GuardCase cases[] = {
+        {"first click after start-up", {{1, 0, Outcome::Pass}}},
+        {"0.9 s", {{1, 0, Outcome::Pass}, {1, 0.9, Outcome::Refused}}},
+        {"1.001 s", {{1, 0, Outcome::Pass}, {1, 1.001, Outcome::Pass}}},
+        {"exactly 1.000 s", {{1, 0, Outcome::Pass}, {1, 1.0, Outcome::Either}}},
+        {"three attempts 0.6 s apart",
+         {{1, 0, Outcome::Pass}, {1, 0.6, Outcome::Refused}, {1, 1.2, Outcome::Refused}}},
+        {"1.001 s after a refused attempt",
+         {{1, 0, Outcome::Pass}, {1, 0.9, Outcome::Refused}, {1, 1.901, Outcome::Pass}}},
+        {"clock set back an hour", {{1, 0, Outcome::Pass}, {1, -3600, Outcome::Pass}}},
+        {"each button keeps its own moment",
+         {{1, 0, Outcome::Pass}, {2, 0.2, Outcome::Pass}, {1, 0.5, Outcome::Refused},
+          {2, 0.6, Outcome::Refused}}},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        form->cmbDateStuff->setCurrentIndex(6);
+        FixedClock clock(Start);
+        // A notice box left open for a while must not shift the next interval.
+        ModalWatcher watcher([&](QWidget *dialog) {
+            clock.advanceSeconds(0.8);
+            ModalWatcher::PressOk(dialog);
+        });
+        for (const Attempt &attempt : c.attempts) {
+            clock.set(Start + attempt.seconds / 86400.0);
+            const int rowsBefore = form->StringGrid1->RowCount();
+            const std::size_t shownBefore = watcher.seen().size();
+            QTest::mouseClick(attempt.button == 1 ? form->Button1 : form->Button2,
+                              Qt::LeftButton);
+
+            const bool refused = watcher.seen().size() > shownBefore &&
+                                 IsNotice(watcher.seen().back());
+            if (refused) {
+                ExpectNotice(watcher.seen().back());
+            } else if (attempt.button == 2) {
+                ASSERT_EQ(watcher.seen().size(), shownBefore + 1) << c.what << ": no dialog";
+            }
+            if (attempt.button == 1) {
+                EXPECT_EQ(form->StringGrid1->RowCount(), rowsBefore + (refused ? 0 : 1)) << c.what;
+            } else if (!refused) {
+                EXPECT_EQ(watcher.seen().back().className,
+                          QStringLiteral("components::TTaskDialog"));
+            }
+            if (attempt.expected != Outcome::Either) {
+                EXPECT_EQ(refused, attempt.expected == Outcome::Refused)
+                    << c.what << " at " << attempt.seconds << " s";
+            }
+        }
+    }
+}
+
+TEST_F(ClickGuard, theFirstClickPassesSinceTheZeroMomentIsOverAHundredYearsAgo)
+{
+    EXPECT_EQ(form->Button1->LastClickTime, core::ZeroMoment);
+    EXPECT_EQ(form->Button1->MinClickSeconds, 0);
+    EXPECT_EQ(form->Button2->LastClickTime, core::ZeroMoment);
+    // Far beyond what a signed 32-bit count of seconds can hold.
+    EXPECT_GT((Start - core::ZeroMoment) * 86400.0, 2147483647.0);
+}
+
+TEST_F(ClickGuard, aQuickDoubleClickAddsOneLineThenShowsTheNoticeOnce)
+{
+    form->cmbDateStuff->setCurrentIndex(6);
+    FixedClock clock(Start);
+    ModalWatcher watcher;
+    DoubleClick(form->Button1);
+    EXPECT_EQ(form->StringGrid1->RowCount(), 3);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    ExpectNotice(watcher.seen().front());
+}
+
+TEST_F(ClickGuard, enterOnTheFocusedButtonAtStartUpGoesThroughTheGuard)
+{
+    form->cmbDateStuff->setCurrentIndex(6);
+    ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+    FixedClock clock(Start);
+    ModalWatcher watcher;
+    QTest::keyClick(form->Button1, Qt::Key_Return);
+    EXPECT_EQ(form->StringGrid1->RowCount(), 3);
+    EXPECT_EQ(form->Button1->LastClickTime, Start);
+    clock.advanceSeconds(0.5);
+    QTest::keyClick(form->Button1, Qt::Key_Return);
+    EXPECT_EQ(form->StringGrid1->RowCount(), 3);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    ExpectNotice(watcher.seen().front());
+}
+
+TEST(ClickGuardClassicStyle, everyTaskDialogClickEndsInTheErrorReportNeverTheNotice)
+{
+    const QString previousStyle = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("windows"));
+    {
+        auto form = OpenMainWindow();
+        FixedClock clock(Start);
+        ModalWatcher watcher;
+        for (int i = 0; i < 5; ++i) {
+            clock.advanceSeconds(0.1);
+            QTest::mouseClick(form->Button2, Qt::LeftButton);
+        }
+        ASSERT_EQ(watcher.seen().size(), 5u);
+        for (const auto &seen : watcher.seen()) {
+            EXPECT_EQ(seen.text, QStringLiteral("TTaskDialog requires themes to be enabled."));
+            EXPECT_EQ(seen.title, components::Application->Title());
+            EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        }
+        EXPECT_EQ(form->Button2->LastClickTime, core::ZeroMoment);
+        EXPECT_TRUE(form->isEnabled());
+    }
+    QApplication::setStyle(previousStyle);
+}
+
+} // namespace

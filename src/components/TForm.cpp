@@ -2,6 +2,7 @@
 
 #include "FormLoader.h"
 #include "TApplication.h"
+#include "TBalloonHint.h"
 
 #include <QScreen>
 
@@ -36,6 +37,21 @@ void TForm::LoadLayout(const QString &resourcePath)
     LoadFormLayout(*this, m_classes, resourcePath);
     m_designClientSize = size();
     RecordAnchors();
+    AttachHints();
+}
+
+void TForm::AttachHints()
+{
+    for (QWidget *control : findChildren<QWidget *>()) {
+        const QString name = control->property("CustomHint").toString();
+        if (name.isEmpty())
+            continue;
+        if (auto *balloon = findChild<TBalloonHint *>(name))
+            balloon->Watch(control);
+        else
+            throw core::Exception("The hint " + name.toStdString() + " of " +
+                                  control->objectName().toStdString() + " is not in the layout");
+    }
 }
 
 void TForm::Created()

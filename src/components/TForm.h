@@ -63,6 +63,7 @@ private:
         bool left, top, right, bottom, alignBottom;
     };
 
+    void AttachHints();
     void RecordAnchors();
     void ApplyAnchors();
     void CentreOnScreen();

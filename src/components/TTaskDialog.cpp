@@ -59,7 +59,9 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     titleFont.setPixelSize(TitlePixelSize);
     m_title->setFont(titleFont);
     QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(0x00, 0x33, 0x99));
+    // On the white panel a label draws with the Text role, elsewhere with WindowText.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        titlePalette.setColor(role, QColor(0x00, 0x33, 0x99));
     m_title->setPalette(titlePalette);
     for (QLabel *label : {m_title, m_text, m_expandedText}) {
         label->setWordWrap(true);
@@ -213,6 +215,8 @@ bool TTaskDialog::Execute()
             window->setEnabled(false);
         }
     }
+    // Disabling the owner disabled this dialog with it, being one of its children.
+    setEnabled(true);
 
     SetExpanded(false);
     FitContentWidth();

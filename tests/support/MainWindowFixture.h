@@ -20,6 +20,7 @@ protected:
 
     TfrmPelquinMagicMain &form() { return *m_form; }
 
+public:
     // Saves the window (or any widget) as PNG under the build's screenshots folder.
     static QString SaveScreenshot(QWidget &widget, const QString &name);
 

@@ -1,0 +1,146 @@
+#include "support/MainWindowFixture.h"
+#include "support/ModalWatcher.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using components::TTaskDialog;
+using TaskDialog = MainWindowFixture;
+
+QLabel *LabelWithText(QWidget *dialog, const QString &text)
+{
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
+}
+
+const QString ContentText = QStringLiteral(
+    "This is the new Task Dialog button, a component which allows you to specify all the details "
+    "of this dialog window at design time.  Nice!");
+const QString ExpandedText = QStringLiteral(
+    "Here are details that can be listed in a field called, ExpandedText, which looks like it can "
+    "hold a really very long line.");
+
+TEST_F(TaskDialog, showsItsSettingsAndExpandsItsDetails)
+{
+    form().Button2->setFocus();
+    bool looked = false;
+    ModalWatcher watcher([&](QWidget *dialog) {
+        looked = true;
+        EXPECT_EQ(dialog, form().TaskDialog1);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Pelquin Magic!"));
+        QLabel *title = LabelWithText(dialog, QStringLiteral("Title Goes Here"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_GT(title->font().pixelSize(), form().font().pixelSize());
+        QLabel *content = LabelWithText(dialog, ContentText);
+        ASSERT_NE(content, nullptr);
+        QLabel *details = LabelWithText(dialog, ExpandedText);
+        ASSERT_NE(details, nullptr);
+        EXPECT_FALSE(details->isVisible());
+        EXPECT_TRUE(content->isVisible());
+
+        auto *ok = qobject_cast<QPushButton *>(ModalWatcher::Button(dialog, QStringLiteral("OK")));
+        auto *cancel =
+            qobject_cast<QPushButton *>(ModalWatcher::Button(dialog, QStringLiteral("Cancel")));
+        auto *expander = dialog->findChild<QToolButton *>();
+        ASSERT_TRUE(ok && cancel && expander);
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_FALSE(cancel->isDefault());
+        EXPECT_EQ(expander->text(), QStringLiteral("Details"));
+        EXPECT_LT(expander->x(), ok->x());
+        EXPECT_LT(ok->x(), cancel->x());
+        EXPECT_EQ(dialog->findChildren<QPushButton *>().size(), 2);
+
+        EXPECT_FALSE(form().isEnabled()) << "the owner stays usable behind the dialog";
+        EXPECT_TRUE(dialog->isEnabled());
+        SaveScreenshot(*dialog, QStringLiteral("task-dialog-collapsed"));
+
+        const int collapsedHeight = dialog->height();
+        QTest::mouseClick(expander, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(details->isVisible());
+        EXPECT_GT(details->y(), content->y());
+        EXPECT_EQ(expander->text(), QStringLiteral("Details"));
+        EXPECT_GT(dialog->height(), collapsedHeight);
+        SaveScreenshot(*dialog, QStringLiteral("task-dialog-expanded"));
+
+        QTest::mouseClick(expander, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(details->isVisible());
+        EXPECT_EQ(dialog->height(), collapsedHeight);
+
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(form().TaskDialog1->ModalResult(), TTaskDialog::mrOk);
+}
+
+TEST_F(TaskDialog, everyWayOfClosingItGivesTheWindowBackUnchanged)
+{
+    const struct
+    {
+        const char *way;
+        std::function<void(QWidget *)> close;
+        int result;
+    } cases[] = {
+        {"OK", [](QWidget *d) { QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("OK")), Qt::LeftButton); },
+         TTaskDialog::mrOk},
+        {"Cancel",
+         [](QWidget *d) { QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("Cancel")), Qt::LeftButton); },
+         TTaskDialog::mrCancel},
+        {"Escape", [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); }, TTaskDialog::mrCancel},
+        {"Enter on the default button",
+         [](QWidget *d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); }, TTaskDialog::mrOk},
+        {"close box", [](QWidget *d) { d->close(); }, TTaskDialog::mrCancel},
+    };
+    for (const auto &c : cases) {
+        form().Button2->setFocus();
+        const int progress = form().ProgressBar1->value();
+        const int rows = form().StringGrid1->RowCount();
+        ModalWatcher watcher(c.close);
+        // Two seconds apart in the eyes of the click guard.
+        form().Button2->LastClickTime = core::ZeroMoment;
+        QTest::mouseClick(form().Button2, Qt::LeftButton);
+
+        ASSERT_EQ(watcher.seen().size(), 1u) << c.way;
+        EXPECT_FALSE(form().TaskDialog1->isVisible()) << c.way;
+        EXPECT_EQ(form().TaskDialog1->ModalResult(), c.result) << c.way;
+        EXPECT_TRUE(form().isEnabled()) << c.way;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form(); }))
+            << c.way;
+        EXPECT_EQ(QApplication::focusWidget(), form().Button2) << c.way;
+        EXPECT_EQ(form().ProgressBar1->value(), progress);
+        EXPECT_EQ(form().StringGrid1->RowCount(), rows);
+        EXPECT_EQ(form().ModalResult(), 0);
+    }
+}
+
+TEST(TaskDialogClassicStyle, refusesToShowAndTheLinkLabelShowsItsMarkup)
+{
+    const QString previousStyle = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("windows"));
+    {
+        auto form = OpenMainWindow();
+        EXPECT_EQ(form->LinkLabel1->textFormat(), Qt::PlainText);
+        EXPECT_EQ(form->LinkLabel1->text(), form->LinkLabel1->Caption());
+        EXPECT_TRUE(form->LinkLabel1->text().contains(QStringLiteral("<a href=")));
+        MainWindowFixture::SaveScreenshot(*form, QStringLiteral("main-window-classic"));
+
+        try {
+            form->TaskDialog1->Execute();
+            ADD_FAILURE() << "the dialog showed without visual styles";
+        } catch (const core::Exception &error) {
+            EXPECT_STREQ(error.what(), "TTaskDialog requires themes to be enabled");
+        }
+        EXPECT_TRUE(form->isEnabled());
+        EXPECT_FALSE(form->TaskDialog1->isVisible());
+    }
+    QApplication::setStyle(previousStyle);
+}
+
+} // namespace

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-tools-dev libgl-dev
     libgtest-dev googletest
     fonts-dejavu-core
-    xvfb xdotool imagemagick x11-utils dbus
+    xvfb xdotool imagemagick x11-utils dbus python3 python3-xlib
     binutils-mingw-w64-x86-64
 )
 

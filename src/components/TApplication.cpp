@@ -3,7 +3,9 @@
 #include "MessageBox.h"
 #include "TForm.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 
 namespace components {
 
@@ -15,6 +17,17 @@ TApplication::TApplication(const char *programPath)
     m_argv[0] = m_programName.data();
     m_qt = std::make_unique<QApplication>(m_argc, m_argv);
     Application = this;
+    LoadIcon();
+}
+
+void TApplication::LoadIcon()
+{
+    // The program puts its icon images under :/MAINICON; every window shows them.
+    QIcon icon;
+    for (const QFileInfo &image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files))
+        icon.addFile(image.filePath());
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
 }
 
 TApplication::~TApplication()

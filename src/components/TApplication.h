@@ -53,6 +53,7 @@ public:
 
 private:
     void Adopt(TForm *form);
+    void LoadIcon();
 
     int m_argc = 1;
     QByteArray m_programName;

@@ -43,6 +43,12 @@ TEST_F(MainWindowLayout, windowSettings)
     EXPECT_EQ(form().backgroundRole(), QPalette::Button);
     EXPECT_EQ(form().frameGeometry().center(), form().screen()->geometry().center());
     EXPECT_EQ(QApplication::activeWindow(), &form());
+
+    // The window shows the application's icon and has none of its own.
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (int side : {16, 24, 32, 48})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    EXPECT_FALSE(form().testAttribute(Qt::WA_SetWindowIcon));
 }
 
 TEST_F(MainWindowLayout, everyControlAtItsPlaceWithItsHint)

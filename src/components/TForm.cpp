@@ -43,6 +43,9 @@ void TForm::LoadLayout(const QString &resourcePath)
 void TForm::AttachHints()
 {
     for (QWidget *control : findChildren<QWidget *>()) {
+        // A screen reader reads the hint as the control's description.
+        if (const QString hint = control->property("Hint").toString(); !hint.isEmpty())
+            control->setAccessibleDescription(hint);
         const QString name = control->property("CustomHint").toString();
         if (name.isEmpty())
             continue;

@@ -8,11 +8,19 @@
 namespace core {
 namespace {
 
-Moment SystemNow()
+NowSource &CurrentSource()
+{
+    static NowSource source;
+    return source;
+}
+
+} // namespace
+
+Moment LocalMoment(std::chrono::system_clock::time_point instant)
 {
     using namespace std::chrono;
-    const auto sinceEpoch = system_clock::now().time_since_epoch();
-    const auto seconds = duration_cast<std::chrono::seconds>(sinceEpoch);
+    const auto sinceEpoch = instant.time_since_epoch();
+    const auto seconds = floor<std::chrono::seconds>(sinceEpoch); // before 1970 too
     const auto millisecond = duration_cast<milliseconds>(sinceEpoch - seconds).count();
 
     // The standard library here has no time zone database yet; the C library knows the local
@@ -24,18 +32,10 @@ Moment SystemNow()
                          local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(millisecond)});
 }
 
-NowSource &CurrentSource()
-{
-    static NowSource source;
-    return source;
-}
-
-} // namespace
-
 Moment Now()
 {
     const NowSource &source = CurrentSource();
-    return source ? source() : SystemNow();
+    return source ? source() : LocalMoment(std::chrono::system_clock::now());
 }
 
 NowSource SetNowSource(NowSource source)

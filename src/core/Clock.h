@@ -2,6 +2,7 @@
 
 #include "Moment.h"
 
+#include <chrono>
 #include <functional>
 
 namespace core {
@@ -9,6 +10,10 @@ namespace core {
 // The local wall-clock date and time to the millisecond. The only way the program reads the time
 // of day, so tests can set it.
 Moment Now();
+
+// An instant as the local wall clock shows it, under the time zone in effect (TZ or the system's),
+// daylight saving included.
+Moment LocalMoment(std::chrono::system_clock::time_point instant);
 
 using NowSource = std::function<Moment()>;
 

@@ -31,13 +31,10 @@ void ModalWatcher::PressOk(QWidget *dialog)
 void ModalWatcher::Poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal) {
-        m_current = nullptr;
-        return;
-    }
-    if (modal == m_current || !modal->isVisible())
+    if (!modal || modal == m_current || !modal->isVisible())
         return;
     m_current = modal;
+    modal->installEventFilter(this);
     Seen seen{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), {}, {}};
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         seen.text = box->text();
@@ -45,4 +42,13 @@ void ModalWatcher::Poll()
     }
     m_seen.push_back(seen);
     m_closer(modal);
+}
+
+bool ModalWatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched == m_current) {
+        watched->removeEventFilter(this);
+        m_current = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,11 +34,16 @@ public:
     static QAbstractButton *Button(QWidget *dialog, const QString &text);
     static void PressOk(QWidget *dialog);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Poll();
 
     Closer m_closer;
     QTimer m_timer;
     std::vector<Seen> m_seen;
+    // The dialog being closed; a dialog object that is shown again (one kept by its owner)
+    // counts anew once it has been hidden.
     QPointer<QWidget> m_current;
 };

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-tools-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
     libgtest-dev googletest
     fonts-dejavu-core
-    xvfb xdotool imagemagick x11-utils dbus python3 python3-xlib strace
+    xvfb xdotool imagemagick x11-utils dbus python3 python3-xlib strace valgrind
     binutils-mingw-w64-x86-64
 )
 

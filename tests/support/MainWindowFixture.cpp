@@ -26,7 +26,10 @@ QString MainWindowFixture::SaveScreenshot(QWidget &widget, const QString &name)
 {
     const QString folder = QStringLiteral(PELQUIN_SCREENSHOT_DIR);
     QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    QString path = folder + QLatin1Char('/') + name;
+    if (const qreal ratio = widget.devicePixelRatioF(); ratio != 1.0)
+        path += QStringLiteral("@%1x").arg(ratio);
+    path += QStringLiteral(".png");
     EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
     return path;
 }

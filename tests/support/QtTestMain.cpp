@@ -46,6 +46,12 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    // Offscreen unless the caller picked a platform, and no session bus for the accessibility
+    // bridge to wait for. Set here rather than by ctest, whose test discovery passes a test only
+    // the first variable of an environment list.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     components::TApplication application(argv[0]);
     qInstallMessageHandler(RecordWarnings);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnWarnings);

@@ -38,10 +38,15 @@ public:
     int Row() const { return currentIndex().row(); }
     int Col() const { return currentIndex().column(); }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void updateGeometries() override;
+
 private:
     void KeepCurrentCellOnANormalRow();
 
     StringGridModel *m_model;
+    bool m_updatingGeometries = false;
 };
 
 } // namespace components

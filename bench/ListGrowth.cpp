@@ -1,0 +1,103 @@
+// Appends lines to the main window's list through Add Strings itself and reports what each row
+// costs: time, and heap bytes beyond the text; then the time of one append when every append is
+// followed by the events it causes (the list repainted), as with one row per click.
+#include "app/ufrmPelquinMagicMain.h"
+#include "components/TApplication.h"
+
+#include <QCoreApplication>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Nanoseconds(Clock::duration d)
+{
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+}
+
+// Large blocks, such as the list's own array, come straight from mmap and count apart.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// One Add Strings click's work, without the click guard in the way.
+void Append(TfrmPelquinMagicMain &form)
+{
+    form.Button1Click(form.Button1);
+}
+
+std::unique_ptr<TfrmPelquinMagicMain> ShownWindow()
+{
+    auto form = std::make_unique<TfrmPelquinMagicMain>();
+    form->cmbDateStuff->setCurrentIndex(3); // "milliseconds today: ...", a fresh string each time
+    form->show();
+    QCoreApplication::processEvents();
+    return form;
+}
+
+void GrowthWithoutEvents(int rows)
+{
+    auto form = ShownWindow();
+    const int lastStretch = std::min(rows, 10'000);
+    const std::size_t heapBefore = HeapInUse();
+    const auto start = Clock::now();
+    for (int i = 0; i < rows - lastStretch; ++i)
+        Append(*form);
+    const auto lastStart = Clock::now();
+    for (int i = 0; i < lastStretch; ++i)
+        Append(*form);
+    const auto end = Clock::now();
+    const std::size_t heapAfter = HeapInUse();
+
+    const TStringGrid &grid = *form->StringGrid1;
+    double textBytes = 0;
+    for (int row = 2; row < grid.RowCount(); ++row)
+        textBytes += static_cast<double>(grid.Cell(0, row).size()) * sizeof(QChar);
+    std::printf("%9d rows | %8.0f ns per append | %8.0f ns per append, last %d | %6.1f bytes "
+                "per row beyond the text\n",
+                rows, Nanoseconds(end - start) / rows, Nanoseconds(end - lastStart) / lastStretch,
+                lastStretch,
+                (static_cast<double>(heapAfter - heapBefore) - textBytes) / rows);
+}
+
+void AppendWithEvents(int rows)
+{
+    auto form = ShownWindow();
+    for (int i = 0; i < rows; ++i)
+        Append(*form);
+    QCoreApplication::processEvents();
+    std::vector<double> samples;
+    for (int i = 0; i < 1001; ++i) {
+        const auto start = Clock::now();
+        Append(*form);
+        QCoreApplication::processEvents();
+        samples.push_back(Nanoseconds(Clock::now() - start) / 1e6);
+    }
+    std::nth_element(samples.begin(), samples.begin() + 500, samples.end());
+    std::printf("%9d rows | %8.3f ms per append with the list repainted (median of 1001)\n", rows,
+                samples[500]);
+}
+
+} // namespace
+
+int main(int, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    components::TApplication application(argv[0]);
+    for (int rows : {10'000, 100'000, 1'000'000})
+        GrowthWithoutEvents(rows);
+    for (int rows : {100'000, 1'000'000})
+        AppendWithEvents(rows);
+    return 0;
+}

@@ -5,47 +5,200 @@
 
 #include "core/Exception.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QUiLoader>
+#include <QMetaMethod>
+#include <QRect>
+#include <QXmlStreamReader>
 
 namespace components {
 namespace {
-
-class FormLoader : public QUiLoader
-{
-public:
-    FormLoader(TForm &form, const ClassRegistry &registry) : m_form(form), m_registry(registry) {}
-
-    QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override
-    {
-        if (!parent && !m_rootCreated) {
-            m_rootCreated = true;
-            m_form.setObjectName(name);
-            return &m_form;
-        }
-        QWidget *widget = m_registry.Create(className, parent);
-        if (!widget) {
-            m_unknownClasses << className;
-            widget = new QWidget(parent);
-        }
-        widget->setObjectName(name);
-        return widget;
-    }
-
-    const QStringList &unknownClasses() const { return m_unknownClasses; }
-
-private:
-    TForm &m_form;
-    const ClassRegistry &m_registry;
-    bool m_rootCreated = false;
-    QStringList m_unknownClasses;
-};
 
 std::string Utf8(const QString &text)
 {
     return text.toUtf8().toStdString();
 }
+
+// Reads the part of the Designer format our layouts use: nested widgets with their properties
+// (string, number, bool, rect, font), the tab order and the connections. Reading it ourselves
+// keeps the Designer runtime, and the OpenGL libraries it drags in, out of the program's start.
+class LayoutReader
+{
+public:
+    LayoutReader(TForm &form, const ClassRegistry &registry, QIODevice &file)
+        : m_form(form), m_registry(registry), m_xml(&file)
+    {
+    }
+
+    void Read()
+    {
+        if (!m_xml.readNextStartElement() || m_xml.name() != QLatin1String("ui"))
+            Fail(QStringLiteral("no <ui> element"));
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("widget") && !m_rootRead)
+                ReadWidget(nullptr);
+            else if (m_xml.name() == QLatin1String("tabstops"))
+                ReadTabStops();
+            else if (m_xml.name() == QLatin1String("connections"))
+                ReadConnections();
+            else
+                m_xml.skipCurrentElement();
+        }
+        if (m_xml.hasError())
+            Fail(m_xml.errorString());
+        if (!m_rootRead)
+            Fail(QStringLiteral("no widget"));
+    }
+
+    const QStringList &UnknownClasses() const { return m_unknownClasses; }
+
+    [[noreturn]] void Fail(const QString &why) const
+    {
+        throw core::Exception(Utf8(QStringLiteral("line %1: %2").arg(m_xml.lineNumber()).arg(why)));
+    }
+
+private:
+    void ReadWidget(QWidget *parent)
+    {
+        const QString className = m_xml.attributes().value(QLatin1String("class")).toString();
+        QWidget *widget = &m_form;
+        if (parent) {
+            widget = m_registry.Create(className, parent);
+            if (!widget) {
+                m_unknownClasses << className;
+                widget = new QWidget(parent);
+            }
+        }
+        m_rootRead = true;
+        widget->setObjectName(m_xml.attributes().value(QLatin1String("name")).toString());
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == QLatin1String("property"))
+                ReadProperty(*widget);
+            else if (m_xml.name() == QLatin1String("widget"))
+                ReadWidget(widget);
+            else
+                m_xml.skipCurrentElement();
+        }
+    }
+
+    // A Qt property when the class has one, otherwise a dynamic property the kit reads by name.
+    void ReadProperty(QWidget &widget)
+    {
+        const QByteArray name = m_xml.attributes().value(QLatin1String("name")).toLatin1();
+        if (!m_xml.readNextStartElement())
+            Fail(QStringLiteral("property %1 has no value").arg(QLatin1String(name)));
+        const QVariant value = ReadValue(widget);
+        m_xml.skipCurrentElement(); // </property>
+        widget.setProperty(name.constData(), value);
+    }
+
+    QVariant ReadValue(const QWidget &widget)
+    {
+        const auto type = m_xml.name();
+        if (type == QLatin1String("string"))
+            return m_xml.readElementText();
+        if (type == QLatin1String("number"))
+            return ReadNumber(m_xml.readElementText());
+        if (type == QLatin1String("bool"))
+            return m_xml.readElementText() == QLatin1String("true");
+        if (type == QLatin1String("rect")) {
+            QRect rect;
+            while (m_xml.readNextStartElement()) {
+                const auto part = m_xml.name().toString();
+                const int number = ReadNumber(m_xml.readElementText());
+                if (part == QLatin1String("x"))
+                    rect.moveLeft(number);
+                else if (part == QLatin1String("y"))
+                    rect.moveTop(number);
+                else if (part == QLatin1String("width"))
+                    rect.setWidth(number);
+                else if (part == QLatin1String("height"))
+                    rect.setHeight(number);
+            }
+            return rect;
+        }
+        if (type == QLatin1String("font")) {
+            QFont font = widget.font();
+            while (m_xml.readNextStartElement()) {
+                const auto part = m_xml.name().toString();
+                const QString text = m_xml.readElementText();
+                if (part == QLatin1String("family"))
+                    font.setFamily(text);
+                else if (part == QLatin1String("pointsize"))
+                    font.setPointSize(ReadNumber(text));
+                else if (part == QLatin1String("bold"))
+                    font.setBold(text == QLatin1String("true"));
+                else if (part == QLatin1String("italic"))
+                    font.setItalic(text == QLatin1String("true"));
+            }
+            return font;
+        }
+        Fail(QStringLiteral("values of type %1 are not supported").arg(type));
+    }
+
+    int ReadNumber(const QString &text) const
+    {
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        if (!ok)
+            Fail(QStringLiteral("%1 is not a number").arg(text));
+        return number;
+    }
+
+    void ReadTabStops()
+    {
+        QWidget *previous = nullptr;
+        while (m_xml.readNextStartElement()) {
+            QWidget *next = Named<QWidget>(m_xml.readElementText());
+            if (previous)
+                QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+
+    void ReadConnections()
+    {
+        while (m_xml.readNextStartElement()) {
+            QHash<QString, QString> parts;
+            while (m_xml.readNextStartElement()) {
+                const QString part = m_xml.name().toString();
+                parts.insert(part, m_xml.readElementText());
+            }
+            Connect(parts.value(QStringLiteral("sender")), parts.value(QStringLiteral("signal")),
+                    parts.value(QStringLiteral("receiver")), parts.value(QStringLiteral("slot")));
+        }
+    }
+
+    void Connect(const QString &senderName, const QString &signal, const QString &receiverName,
+                 const QString &slot)
+    {
+        QObject *sender = Named<QObject>(senderName);
+        QObject *receiver = Named<QObject>(receiverName);
+        const int signalIndex = sender->metaObject()->indexOfSignal(
+            QMetaObject::normalizedSignature(signal.toLatin1().constData()).constData());
+        const int slotIndex = receiver->metaObject()->indexOfMethod(
+            QMetaObject::normalizedSignature(slot.toLatin1().constData()).constData());
+        if (signalIndex < 0 || slotIndex < 0 ||
+            !QObject::connect(sender, sender->metaObject()->method(signalIndex), receiver,
+                              receiver->metaObject()->method(slotIndex)))
+            Fail(QStringLiteral("cannot connect %1 %2 to %3 %4")
+                     .arg(senderName, signal, receiverName, slot));
+    }
+
+    template <class Object> Object *Named(const QString &name) const
+    {
+        if (m_form.objectName() == name)
+            return &m_form;
+        if (auto *object = m_form.findChild<Object *>(name))
+            return object;
+        Fail(QStringLiteral("nothing is named %1").arg(name));
+    }
+
+    TForm &m_form;
+    const ClassRegistry &m_registry;
+    QXmlStreamReader m_xml;
+    bool m_rootRead = false;
+    QStringList m_unknownClasses;
+};
 
 } // namespace
 
@@ -55,20 +208,16 @@ void LoadFormLayout(TForm &form, const ClassRegistry &registry, const QString &r
     if (!file.open(QIODevice::ReadOnly))
         throw core::Exception("Cannot read the layout " + Utf8(resourcePath));
 
-    // QUiLoader loads every Designer plugin on the library path when it is constructed, which
-    // costs start-up time and memory for classes our forms never use.
-    const QStringList libraryPaths = QCoreApplication::libraryPaths();
-    QCoreApplication::setLibraryPaths({});
-    FormLoader loader(form, registry);
-    QCoreApplication::setLibraryPaths(libraryPaths);
-
-    QWidget *root = loader.load(&file);
-    if (!loader.unknownClasses().isEmpty())
+    LayoutReader reader(form, registry, file);
+    try {
+        reader.Read();
+    } catch (const core::Exception &error) {
+        throw core::Exception("Cannot load the layout " + Utf8(resourcePath) + ", " +
+                              error.what());
+    }
+    if (!reader.UnknownClasses().isEmpty())
         throw core::Exception("The layout " + Utf8(resourcePath) + " names unknown classes: " +
-                              Utf8(loader.unknownClasses().join(QStringLiteral(", "))));
-    if (root != &form)
-        throw core::Exception("Cannot load the layout " + Utf8(resourcePath) + ": " +
-                              Utf8(loader.errorString()));
+                              Utf8(reader.UnknownClasses().join(QStringLiteral(", "))));
 }
 
 } // namespace components

@@ -39,6 +39,9 @@ TEST(FormLoading, problemsInTheLayoutAreClearErrors)
         {"missing-component.ui", "has no component Label1"},
         {"unknown-class.ui", "names unknown classes: TFancyLabel"},
         {"no-such-layout.ui", "Cannot read the layout"},
+        {"unknown-handler.ui", "line 15: cannot connect Button1 OnClick(QObject*) to TestForm "
+                               "Button9Click(QObject*)"},
+        {"malformed.ui", "Cannot load the layout :/test-layouts/malformed.ui, line 4"},
     };
     for (const auto &c : cases) {
         try {

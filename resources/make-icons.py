@@ -131,6 +131,8 @@ def main():
     (HERE / "icons").mkdir(exist_ok=True)
     for size, rows in images:
         (HERE / "icons" / f"{size}.png").write_bytes(png(rows))
+        # The window's own copy: bare RGBA rows, which need no image decoder at start-up.
+        (HERE / "icons" / f"{size}.rgba").write_bytes(bytes(v for row in rows for p in row for v in p))
     (HERE / "PelquinMagic.ico").write_bytes(ico(images))
 
 

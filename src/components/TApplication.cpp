@@ -5,7 +5,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <cmath>
 
 namespace components {
 
@@ -22,10 +27,21 @@ TApplication::TApplication(const char *programPath)
 
 void TApplication::LoadIcon()
 {
-    // The program puts its icon images under :/MAINICON; every window shows them.
+    // The program puts its icon images under :/MAINICON as bare square RGBA rows, which load
+    // without the image decoders (whose plugin scan costs start-up time); every window shows them.
     QIcon icon;
-    for (const QFileInfo &image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files))
-        icon.addFile(image.filePath());
+    for (const QFileInfo &image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) {
+        QFile file(image.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray pixels = file.readAll();
+        const int side = static_cast<int>(std::lround(std::sqrt(pixels.size() / 4.0)));
+        if (side == 0 || static_cast<qsizetype>(side) * side * 4 != pixels.size())
+            continue;
+        const QImage rows(reinterpret_cast<const uchar *>(pixels.constData()), side, side,
+                          side * 4, QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(rows));
+    }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
 }

@@ -147,7 +147,18 @@ void TTaskDialog::setDefaultButton(const QString &button)
 void TTaskDialog::setMainIcon(const QString &icon)
 {
     m_mainIcon = icon;
-    m_icon->setPixmap(style()->standardIcon(IconFor(icon)).pixmap(IconSize, IconSize));
+    m_iconDrawn = false;
+}
+
+void TTaskDialog::setVisible(bool visible)
+{
+    // Drawn when first needed: on X11 looking the icon up in the desktop's icon theme costs more
+    // than building the rest of the main window.
+    if (visible && !m_iconDrawn) {
+        m_icon->setPixmap(style()->standardIcon(IconFor(m_mainIcon)).pixmap(IconSize, IconSize));
+        m_iconDrawn = true;
+    }
+    QDialog::setVisible(visible);
 }
 
 bool TTaskDialog::HasFlag(const char *flag) const

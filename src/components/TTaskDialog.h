@@ -61,6 +61,7 @@ public:
     bool Execute();
 
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -80,6 +81,7 @@ private:
     QString m_commonButtons;
     QString m_defaultButton;
     QString m_mainIcon;
+    bool m_iconDrawn = false;
     QString m_flags;
     int m_progressBarPosition = 0;
     int m_modalResult = mrNone;

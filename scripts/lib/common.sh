@@ -4,10 +4,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-tools-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
+    qt6-base-dev libxkbcommon-dev libgl-dev
     libgtest-dev googletest
     fonts-dejavu-core
     xvfb xdotool imagemagick x11-utils dbus python3 python3-xlib strace valgrind
+    desktop-file-utils dpkg-dev
     binutils-mingw-w64-x86-64
 )
 
@@ -30,4 +31,29 @@ configure_and_build() {
     shift
     cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# run_on_virtual_display PROGRAM SCREENSHOT: starts the program on a fresh Xvfb display, saves a
+# screenshot of its window, closes the window as a window manager's close box does, prints and
+# returns the program's exit code.
+run_on_virtual_display() {
+    local program=$1 screenshot=$2 number=99
+    while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+    local display=":$number"
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local xvfb=$!
+    for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+    # A private session bus keeps the accessibility bridge from waiting for one.
+    DISPLAY=$display dbus-run-session -- "$program" &
+    local pid=$! window status=0
+    window=$(DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^Pelquin Magic!$' | head -n 1)
+    sleep 1 # let the first paint land
+    DISPLAY=$display import -window "$window" "$screenshot"
+    echo "Screenshot of the window: $screenshot"
+    DISPLAY=$display /usr/bin/python3 "$root/scripts/lib/close-window.py" "$window"
+    wait "$pid" || status=$?
+    kill "$xvfb" 2>/dev/null || true
+    echo "PelquinMagic exited with code $status"
+    return "$status"
 }

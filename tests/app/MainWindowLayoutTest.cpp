@@ -10,14 +10,14 @@ namespace {
 
 using MainWindowLayout = MainWindowFixture;
 
-struct ControlSpec
+struct ExpectedControl
 {
     const char *name;
     QRect geometry;
     const char *hint; // nullptr: no hint at all
 };
 
-const ControlSpec Controls[] = {
+const ExpectedControl Controls[] = {
     {"Button1", {422, 8, 78, 25},
      "Click this button to add the selected string to the list below"},
     {"CheckBox1", {24, 16, 177, 17},
@@ -53,19 +53,19 @@ TEST_F(MainWindowLayout, windowSettings)
 
 TEST_F(MainWindowLayout, everyControlAtItsPlaceWithItsHint)
 {
-    for (const auto &spec : Controls) {
-        auto *control = form().findChild<QWidget *>(QString::fromLatin1(spec.name));
-        ASSERT_NE(control, nullptr) << spec.name;
-        EXPECT_EQ(control->geometry(), spec.geometry) << spec.name;
-        EXPECT_TRUE(control->toolTip().isEmpty()) << spec.name << " has a Qt tool tip";
-        if (spec.hint) {
-            EXPECT_EQ(control->property("Hint").toString(), QString::fromLatin1(spec.hint))
-                << spec.name;
+    for (const auto &expected : Controls) {
+        auto *control = form().findChild<QWidget *>(QString::fromLatin1(expected.name));
+        ASSERT_NE(control, nullptr) << expected.name;
+        EXPECT_EQ(control->geometry(), expected.geometry) << expected.name;
+        EXPECT_TRUE(control->toolTip().isEmpty()) << expected.name << " has a Qt tool tip";
+        if (expected.hint) {
+            EXPECT_EQ(control->property("Hint").toString(), QString::fromLatin1(expected.hint))
+                << expected.name;
             EXPECT_EQ(control->property("CustomHint").toString(), QStringLiteral("BalloonHint1"))
-                << spec.name;
+                << expected.name;
         } else {
-            EXPECT_FALSE(control->property("Hint").isValid()) << spec.name;
-            EXPECT_FALSE(control->property("CustomHint").isValid()) << spec.name;
+            EXPECT_FALSE(control->property("Hint").isValid()) << expected.name;
+            EXPECT_FALSE(control->property("CustomHint").isValid()) << expected.name;
         }
     }
 }
@@ -162,12 +162,12 @@ TEST_F(MainWindowLayout, anchorsOnResize)
         EXPECT_EQ(form().cmbDateStuff->geometry().width(), std::max(c.comboWidth, 0));
         EXPECT_EQ(form().ProgressBar1->geometry(),
                   QRect(0, c.size.height() - 17, c.size.width(), 17));
-        for (const auto &spec : Controls) {
-            const QString name = QString::fromLatin1(spec.name);
+        for (const auto &expected : Controls) {
+            const QString name = QString::fromLatin1(expected.name);
             if (name == QLatin1String("Button1") || name == QLatin1String("cmbDateStuff") ||
                 name == QLatin1String("ProgressBar1"))
                 continue;
-            EXPECT_EQ(form().findChild<QWidget *>(name)->geometry(), spec.geometry) << spec.name;
+            EXPECT_EQ(form().findChild<QWidget *>(name)->geometry(), expected.geometry) << expected.name;
         }
         for (QScrollBar *bar : form().findChildren<QScrollBar *>())
             EXPECT_FALSE(bar->isVisible() && bar->parentWidget() == &form());

@@ -57,6 +57,7 @@ void GrowthWithoutEvents(int rows)
     for (int i = 0; i < lastStretch; ++i)
         Append(*form);
     const auto end = Clock::now();
+    QCoreApplication::processEvents(); // what the appends left queued is not kept per row
     const std::size_t heapAfter = HeapInUse();
 
     const TStringGrid &grid = *form->StringGrid1;

@@ -7,12 +7,19 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace components {
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new StringGridModel(this))
 {
     setModel(m_model);
+    // A row added or removed repaints only itself; QTableView would lay out and repaint the whole
+    // view for each one, though below the view nothing but the scroll bar changes.
+    disconnect(verticalHeader(), SIGNAL(sectionCountChanged(int, int)), this,
+               SLOT(rowCountChanged(int, int)));
+    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this,
+            &TStringGrid::RowCountChanged);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // Fixed section sizes keep appending a row independent of how many rows there are.
@@ -149,6 +156,9 @@ void TStringGrid::updateGeometries()
     const QRect area = viewport()->geometry();
     verticalHeader()->setGeometry(area.left(), area.top(), 0, area.height());
     horizontalHeader()->setGeometry(area.left(), area.top(), area.width(), 0);
+    // Hidden headers get no resize events, yet their viewports' size sets the last row's offset.
+    QMetaObject::invokeMethod(verticalHeader(), "updateGeometries");
+    QMetaObject::invokeMethod(horizontalHeader(), "updateGeometries");
 
     const int rowHeight = std::max(1, DefaultRowHeight());
     const int rows = RowCount();
@@ -184,6 +194,45 @@ void TStringGrid::updateGeometries()
 
     m_updatingGeometries = false;
     QAbstractItemView::updateGeometries();
+}
+
+QRect TStringGrid::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != m_model)
+        return {};
+    const int rowHeight = DefaultRowHeight();
+    const int gridSize = showGrid() ? 1 : 0;
+    return QRect(columnViewportPosition(index.column()),
+                 index.row() * rowHeight - verticalHeader()->offset(),
+                 columnWidth(index.column()) - gridSize, rowHeight - gridSize);
+}
+
+void TStringGrid::RowCountChanged(int before, int after)
+{
+    // Many rows added before the events run are laid out once, as QTableView would do it.
+    const bool pending = m_changedRows.first <= m_changedRows.second;
+    m_changedRows = {std::min({m_changedRows.first, before, after}),
+                     std::max({m_changedRows.second, before, after})};
+    if (!pending)
+        QMetaObject::invokeMethod(this, &TStringGrid::ShowRowCountChange, Qt::QueuedConnection);
+}
+
+void TStringGrid::ShowRowCountChange()
+{
+    const auto [first, last] = std::exchange(m_changedRows, NoChangedRows);
+    const int offsetBefore = verticalHeader()->offset();
+    updateGeometries();
+    const int offset = verticalHeader()->offset();
+    if (offset != offsetBefore) {
+        viewport()->update();
+        return;
+    }
+    const int rowHeight = DefaultRowHeight();
+    const QRect changed =
+        QRect(0, first * rowHeight - offset, viewport()->width(), (last - first) * rowHeight)
+            .intersected(viewport()->rect());
+    if (!changed.isEmpty())
+        viewport()->update(changed);
 }
 
 void TStringGrid::KeepCurrentCellOnANormalRow()

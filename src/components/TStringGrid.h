@@ -4,6 +4,9 @@
 
 #include <QTableView>
 
+#include <climits>
+#include <utility>
+
 namespace components {
 
 // A grid of text cells: fixed rows on top drawn in button face, one cell selected at a time,
@@ -38,14 +41,21 @@ public:
     int Row() const { return currentIndex().row(); }
     int Col() const { return currentIndex().column(); }
 
+    QRect visualRect(const QModelIndex &index) const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
 
 private:
+    void RowCountChanged(int before, int after);
+    void ShowRowCountChange();
     void KeepCurrentCellOnANormalRow();
 
+    static constexpr std::pair<int, int> NoChangedRows{INT_MAX, INT_MIN};
+
     StringGridModel *m_model;
+    std::pair<int, int> m_changedRows = NoChangedRows; // rows [first, last) since the last layout
     bool m_updatingGeometries = false;
 };
 

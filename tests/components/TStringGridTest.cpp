@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -14,6 +15,18 @@ namespace {
 // row is.
 class TableViewGrid : public components::TStringGrid
 {
+public:
+    TableViewGrid()
+    {
+        disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
+        connect(verticalHeader(), SIGNAL(sectionCountChanged(int, int)), this,
+                SLOT(rowCountChanged(int, int)));
+    }
+    QRect visualRect(const QModelIndex &index) const override
+    {
+        return QTableView::visualRect(index);
+    }
+
 protected:
     void paintEvent(QPaintEvent *event) override { QTableView::paintEvent(event); }
     void updateGeometries() override { QTableView::updateGeometries(); }
@@ -51,9 +64,11 @@ Look LookOf(components::TStringGrid &grid,
     EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
     grid.setFocus();
     state(grid);
-    QApplication::processEvents();
+    QTest::qWait(50); // long enough for every delayed layout and repaint to land
     const QScrollBar &bar = *grid.verticalScrollBar();
-    return {grid.grab().toImage(), bar.maximum(), bar.pageStep(), bar.value(),
+    // What reached the screen, not a fresh rendering: a missed repaint shows.
+    const QImage shown = grid.screen()->grabWindow(grid.winId()).toImage();
+    return {shown, bar.maximum(), bar.pageStep(), bar.value(),
             grid.verticalHeader()->offset(), bar.isVisible()};
 }
 
@@ -82,6 +97,30 @@ TEST(StringGridLayout, scrollsAndLooksExactlyAsQTableViewWould)
              QTest::keyClick(&grid, Qt::Key_PageDown);
              QTest::keyClick(&grid, Qt::Key_PageDown);
              QTest::keyClick(&grid, Qt::Key_Up);
+         }},
+        {"lines appended while shown", 5,
+         [](components::TStringGrid &grid) {
+             QApplication::processEvents();
+             for (int i = 0; i < 20; ++i) {
+                 grid.setRowCount(grid.RowCount() + 1);
+                 grid.setCell(0, grid.RowCount() - 1, QStringLiteral("new %1").arg(i));
+                 QApplication::processEvents();
+             }
+         }},
+        {"lines appended while scrolled to the end", 50,
+         [](components::TStringGrid &grid) {
+             grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+             QApplication::processEvents();
+             for (int i = 0; i < 3; ++i) {
+                 grid.setRowCount(grid.RowCount() + 1);
+                 grid.setCell(0, grid.RowCount() - 1, QStringLiteral("new %1").arg(i));
+                 QApplication::processEvents();
+             }
+         }},
+        {"lines taken away", 50,
+         [](components::TStringGrid &grid) {
+             QApplication::processEvents();
+             grid.setRowCount(8);
          }},
         {"a cell picked from the keyboard", 50,
          [](components::TStringGrid &grid) {

@@ -1,3 +1,4 @@
+#include "support/ClassicStyle.h"
 #include "support/FixedClock.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
@@ -142,26 +143,22 @@ TEST_F(ClickGuard, enterOnTheFocusedButtonAtStartUpGoesThroughTheGuard)
 
 TEST(ClickGuardClassicStyle, everyTaskDialogClickEndsInTheErrorReportNeverTheNotice)
 {
-    const QString previousStyle = QApplication::style()->name();
-    QApplication::setStyle(QStringLiteral("windows"));
-    {
-        auto form = OpenMainWindow();
-        FixedClock clock(Start);
-        ModalWatcher watcher;
-        for (int i = 0; i < 5; ++i) {
-            clock.advanceSeconds(0.1);
-            QTest::mouseClick(form->Button2, Qt::LeftButton);
-        }
-        ASSERT_EQ(watcher.seen().size(), 5u);
-        for (const auto &seen : watcher.seen()) {
-            EXPECT_EQ(seen.text, QStringLiteral("TTaskDialog requires themes to be enabled."));
-            EXPECT_EQ(seen.title, components::Application->Title());
-            EXPECT_EQ(seen.icon, QMessageBox::Critical);
-        }
-        EXPECT_EQ(form->Button2->LastClickTime, core::ZeroMoment);
-        EXPECT_TRUE(form->isEnabled());
+    ClassicStyle classic;
+    auto form = OpenMainWindow();
+    FixedClock clock(Start);
+    ModalWatcher watcher;
+    for (int i = 0; i < 5; ++i) {
+        clock.advanceSeconds(0.1);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
     }
-    QApplication::setStyle(previousStyle);
+    ASSERT_EQ(watcher.seen().size(), 5u);
+    for (const auto &seen : watcher.seen()) {
+        EXPECT_EQ(seen.text, QStringLiteral("TTaskDialog requires themes to be enabled."));
+        EXPECT_EQ(seen.title, components::Application->Title());
+        EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    }
+    EXPECT_EQ(form->Button2->LastClickTime, core::ZeroMoment);
+    EXPECT_TRUE(form->isEnabled());
 }
 
 } // namespace

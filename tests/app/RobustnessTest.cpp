@@ -1,3 +1,4 @@
+#include "support/ClassicStyle.h"
 #include "support/FixedClock.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
@@ -156,27 +157,23 @@ TEST_F(Robustness, clockJumpsAndDaylightSavingChanges)
 
 TEST(RobustnessClassicStyle, aFailingHandlerLosesNothing)
 {
-    const QString previousStyle = QApplication::style()->name();
-    QApplication::setStyle(QStringLiteral("windows"));
-    {
-        auto form = OpenMainWindow();
-        FixedClock clock(Start);
-        ModalWatcher watcher;
-        form->cmbDateStuff->setCurrentIndex(6);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        clock.advanceSeconds(2);
-        QTest::mouseClick(form->Button2, Qt::LeftButton); // raises: no visual styles
-        ASSERT_EQ(watcher.seen().size(), 1u);
-        EXPECT_EQ(watcher.seen().front().icon, QMessageBox::Critical);
+    ClassicStyle classic;
+    auto form = OpenMainWindow();
+    FixedClock clock(Start);
+    ModalWatcher watcher;
+    form->cmbDateStuff->setCurrentIndex(6);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    clock.advanceSeconds(2);
+    QTest::mouseClick(form->Button2, Qt::LeftButton); // raises: no visual styles
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_EQ(watcher.seen().front().icon, QMessageBox::Critical);
 
-        clock.advanceSeconds(2);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        EXPECT_EQ(form->StringGrid1->RowCount(), 4);
-        EXPECT_EQ(form->StringGrid1->Cell(0, 2), QStringLiteral("NOT checked"));
-        EXPECT_EQ(form->StringGrid1->Cell(0, 3), QStringLiteral("NOT checked"));
-        EXPECT_TRUE(form->isEnabled());
-    }
-    QApplication::setStyle(previousStyle);
+    clock.advanceSeconds(2);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(form->StringGrid1->RowCount(), 4);
+    EXPECT_EQ(form->StringGrid1->Cell(0, 2), QStringLiteral("NOT checked"));
+    EXPECT_EQ(form->StringGrid1->Cell(0, 3), QStringLiteral("NOT checked"));
+    EXPECT_TRUE(form->isEnabled());
 }
 
 } // namespace

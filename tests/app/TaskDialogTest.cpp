@@ -1,3 +1,4 @@
+#include "support/ClassicStyle.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
 
@@ -122,25 +123,21 @@ TEST_F(TaskDialog, everyWayOfClosingItGivesTheWindowBackUnchanged)
 
 TEST(TaskDialogClassicStyle, refusesToShowAndTheLinkLabelShowsItsMarkup)
 {
-    const QString previousStyle = QApplication::style()->name();
-    QApplication::setStyle(QStringLiteral("windows"));
-    {
-        auto form = OpenMainWindow();
-        EXPECT_EQ(form->LinkLabel1->textFormat(), Qt::PlainText);
-        EXPECT_EQ(form->LinkLabel1->text(), form->LinkLabel1->Caption());
-        EXPECT_TRUE(form->LinkLabel1->text().contains(QStringLiteral("<a href=")));
-        MainWindowFixture::SaveScreenshot(*form, QStringLiteral("main-window-classic"));
+    ClassicStyle classic;
+    auto form = OpenMainWindow();
+    EXPECT_EQ(form->LinkLabel1->textFormat(), Qt::PlainText);
+    EXPECT_EQ(form->LinkLabel1->text(), form->LinkLabel1->Caption());
+    EXPECT_TRUE(form->LinkLabel1->text().contains(QStringLiteral("<a href=")));
+    MainWindowFixture::SaveScreenshot(*form, QStringLiteral("main-window-classic"));
 
-        try {
-            form->TaskDialog1->Execute();
-            ADD_FAILURE() << "the dialog showed without visual styles";
-        } catch (const core::Exception &error) {
-            EXPECT_STREQ(error.what(), "TTaskDialog requires themes to be enabled");
-        }
-        EXPECT_TRUE(form->isEnabled());
-        EXPECT_FALSE(form->TaskDialog1->isVisible());
+    try {
+        form->TaskDialog1->Execute();
+        ADD_FAILURE() << "the dialog showed without visual styles";
+    } catch (const core::Exception &error) {
+        EXPECT_STREQ(error.what(), "TTaskDialog requires themes to be enabled");
     }
-    QApplication::setStyle(previousStyle);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_FALSE(form->TaskDialog1->isVisible());
 }
 
 } // namespace

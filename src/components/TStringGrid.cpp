@@ -81,6 +81,11 @@ void TStringGrid::setDefaultColWidth(int width)
     horizontalHeader()->setDefaultSectionSize(width);
 }
 
+int TStringGrid::RowTop(int row) const
+{
+    return row * DefaultRowHeight() - verticalHeader()->offset();
+}
+
 // Drawn as QTableView draws a grid without spans or hidden sections, except that every row has the
 // same height here, so the rows in view follow from the scroll offset alone. QTableView asks its
 // vertical header, which walks every row once after each append: with a million lines that made
@@ -95,7 +100,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     const int gridSize = showGrid() ? 1 : 0;
     const int offset = verticalHeader()->offset();
     const int contentRight = horizontalHeader()->length() - horizontalHeader()->offset() - 1;
-    const int contentBottom = rows * rowHeight - offset - 1;
+    const int contentBottom = RowTop(rows) - 1;
 
     QStyleOptionViewItem base;
     initViewItemOption(&base);
@@ -112,7 +117,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
         const int firstRow = (offset + area.top()) / rowHeight;
         const int lastRow = std::min(rows - 1, (offset + area.bottom()) / rowHeight);
         for (int row = firstRow; row <= lastRow; ++row) {
-            const int y = row * rowHeight - offset;
+            const int y = RowTop(row);
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = m_model->index(row, column);
                 QStyleOptionViewItem option = base;
@@ -134,7 +139,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
             continue;
         painter.setPen(gridPen);
         for (int row = firstRow; row <= lastRow; ++row) {
-            const int y = (row + 1) * rowHeight - offset - gridSize;
+            const int y = RowTop(row + 1) - gridSize;
             painter.drawLine(area.left(), y, area.right(), y);
         }
         for (int column = 0; column < columns; ++column) {
@@ -200,11 +205,9 @@ QRect TStringGrid::visualRect(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != m_model)
         return {};
-    const int rowHeight = DefaultRowHeight();
     const int gridSize = showGrid() ? 1 : 0;
-    return QRect(columnViewportPosition(index.column()),
-                 index.row() * rowHeight - verticalHeader()->offset(),
-                 columnWidth(index.column()) - gridSize, rowHeight - gridSize);
+    return QRect(columnViewportPosition(index.column()), RowTop(index.row()),
+                 columnWidth(index.column()) - gridSize, DefaultRowHeight() - gridSize);
 }
 
 void TStringGrid::RowCountChanged(int before, int after)
@@ -222,15 +225,13 @@ void TStringGrid::ShowRowCountChange()
     const auto [first, last] = std::exchange(m_changedRows, NoChangedRows);
     const int offsetBefore = verticalHeader()->offset();
     updateGeometries();
-    const int offset = verticalHeader()->offset();
-    if (offset != offsetBefore) {
+    if (verticalHeader()->offset() != offsetBefore) {
         viewport()->update();
         return;
     }
-    const int rowHeight = DefaultRowHeight();
-    const QRect changed =
-        QRect(0, first * rowHeight - offset, viewport()->width(), (last - first) * rowHeight)
-            .intersected(viewport()->rect());
+    const QRect changed = QRect(QPoint(0, RowTop(first)), QPoint(viewport()->width() - 1,
+                                                                 RowTop(last) - 1))
+                              .intersected(viewport()->rect());
     if (!changed.isEmpty())
         viewport()->update(changed);
 }

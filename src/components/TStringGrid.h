@@ -48,6 +48,8 @@ protected:
     void updateGeometries() override;
 
 private:
+    // Where a row starts in the viewport: every row has the default height.
+    int RowTop(int row) const;
     void RowCountChanged(int before, int after);
     void ShowRowCountChange();
     void KeepCurrentCellOnANormalRow();

@@ -43,6 +43,16 @@ struct Look
     bool operator==(const Look &) const = default;
 };
 
+// Adds lines one at a time, as Add Strings does, letting the events of each run.
+void AppendLines(components::TStringGrid &grid, int lines)
+{
+    for (int i = 0; i < lines; ++i) {
+        grid.setRowCount(grid.RowCount() + 1);
+        grid.setCell(0, grid.RowCount() - 1, QStringLiteral("new %1").arg(i));
+        QApplication::processEvents();
+    }
+}
+
 // A grid as the main window's: one column, a fixed row, then the given number of lines.
 void Fill(components::TStringGrid &grid, int lines)
 {
@@ -101,21 +111,13 @@ TEST(StringGridLayout, scrollsAndLooksExactlyAsQTableViewWould)
         {"lines appended while shown", 5,
          [](components::TStringGrid &grid) {
              QApplication::processEvents();
-             for (int i = 0; i < 20; ++i) {
-                 grid.setRowCount(grid.RowCount() + 1);
-                 grid.setCell(0, grid.RowCount() - 1, QStringLiteral("new %1").arg(i));
-                 QApplication::processEvents();
-             }
+             AppendLines(grid, 20);
          }},
         {"lines appended while scrolled to the end", 50,
          [](components::TStringGrid &grid) {
              grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
              QApplication::processEvents();
-             for (int i = 0; i < 3; ++i) {
-                 grid.setRowCount(grid.RowCount() + 1);
-                 grid.setCell(0, grid.RowCount() - 1, QStringLiteral("new %1").arg(i));
-                 QApplication::processEvents();
-             }
+             AppendLines(grid, 3);
          }},
         {"lines taken away", 50,
          [](components::TStringGrid &grid) {

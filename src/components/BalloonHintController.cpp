@@ -16,6 +16,9 @@ BalloonHintController::BalloonHintController(TBalloonHint &balloon)
                                 std::pair{&m_hideAfter, HintStateMachine::Timer::HideAfter},
                                 std::pair{&m_leaving, HintStateMachine::Timer::Leaving}}) {
         timer->setSingleShot(true);
+        // A coarse timer may fire up to 5% early: a hint must never show before its delay
+        // nor go before its time.
+        timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, [this, which] { m_machine.TimerElapsed(which); });
     }
     connect(&balloon, &TBalloonHint::FullyVisible, this,

@@ -51,7 +51,8 @@ QPainterPath BalloonPath(const QRect &window, const BalloonPlacement &placement)
 } // namespace
 
 TBalloonHint::TBalloonHint(QWidget *parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::WindowTransparentForInput)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -93,11 +94,15 @@ void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
     const QRect screenRect = (target ? target : QGuiApplication::primaryScreen())->geometry();
     m_placement = PlaceBalloon(pointer, BodySize(), screenRect,
                                m_asBalloon ? StemHeight : ClassicGap, m_asBalloon ? StemInset : 0);
-    setGeometry(m_placement.window);
-    if (m_asBalloon)
+    if (m_asBalloon) {
+        setGeometry(m_placement.window);
         setMask(QRegion(BalloonPath(rect(), m_placement).toFillPolygon().toPolygon()));
-    else
+    } else {
+        // The box keeps clear of the pointer: under it, the control would lose the pointer.
+        const bool above = m_placement.above;
+        setGeometry(m_placement.window.adjusted(0, above ? 0 : ClassicGap, 0, above ? -ClassicGap : 0));
         clearMask();
+    }
 
     m_fade.stop();
     m_fadingOut = false;

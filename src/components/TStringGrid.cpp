@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace components {
 
@@ -16,8 +18,10 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new Stri
     setModel(m_model);
     // A row added or removed repaints only itself; QTableView would lay out and repaint the whole
     // view for each one, though below the view nothing but the scroll bar changes.
-    disconnect(verticalHeader(), SIGNAL(sectionCountChanged(int, int)), this,
-               SLOT(rowCountChanged(int, int)));
+    // Checked, because a string-named connection would fail silently if Qt renamed the slot.
+    if (!disconnect(verticalHeader(), SIGNAL(sectionCountChanged(int, int)), this,
+                    SLOT(rowCountChanged(int, int))))
+        qFatal("QTableView::rowCountChanged is gone; the grid would lay out every row per append");
     connect(verticalHeader(), &QHeaderView::sectionCountChanged, this,
             &TStringGrid::RowCountChanged);
     horizontalHeader()->hide();
@@ -81,26 +85,31 @@ void TStringGrid::setDefaultColWidth(int width)
     horizontalHeader()->setDefaultSectionSize(width);
 }
 
-int TStringGrid::RowTop(int row) const
+int TStringGrid::TopRow() const
 {
-    return row * DefaultRowHeight() - verticalHeader()->offset();
+    return FixedRows() + verticalScrollBar()->value();
 }
 
-// Drawn as QTableView draws a grid without spans or hidden sections, except that every row has the
-// same height here, so the rows in view follow from the scroll offset alone. QTableView asks its
-// vertical header, which walks every row once after each append: with a million lines that made
-// each new line cost milliseconds.
+StringGridRows TStringGrid::Rows() const
+{
+    return {RowCount(), std::min(FixedRows(), RowCount()), std::max(1, DefaultRowHeight()),
+            TopRow()};
+}
+
+// Drawn as QTableView draws a grid without spans or hidden sections, except that the fixed rows
+// stay put and every row has the same height, so the rows in view follow from the top row alone.
+// QTableView asks its vertical header, which walks every row once after each append: with a
+// million lines that made each new line cost milliseconds.
 void TStringGrid::paintEvent(QPaintEvent *event)
 {
-    const int rowHeight = DefaultRowHeight();
-    const int rows = RowCount();
+    const StringGridRows rows = Rows();
     const int columns = ColCount();
-    if (rows == 0 || columns == 0 || rowHeight <= 0)
+    const int lastRow = rows.LastRowInView(viewport()->height());
+    if (lastRow < 0 || columns == 0)
         return;
     const int gridSize = showGrid() ? 1 : 0;
-    const int offset = verticalHeader()->offset();
     const int contentRight = horizontalHeader()->length() - horizontalHeader()->offset() - 1;
-    const int contentBottom = RowTop(rows) - 1;
+    const int contentBottom = rows.Top(lastRow) + rows.rowHeight - 1;
 
     QStyleOptionViewItem base;
     initViewItemOption(&base);
@@ -109,20 +118,28 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                            style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this))),
                        0, gridStyle());
 
+    std::vector<int> inView;
+    for (int row = 0; row < rows.fixedRows; ++row)
+        inView.push_back(row);
+    for (int row = rows.topRow; row <= lastRow; ++row)
+        inView.push_back(row);
+
     for (QRect area : event->region()) {
         area.setRight(std::min(area.right(), contentRight));
         area.setBottom(std::min(area.bottom(), contentBottom));
         if (area.isEmpty())
             continue;
-        const int firstRow = (offset + area.top()) / rowHeight;
-        const int lastRow = std::min(rows - 1, (offset + area.bottom()) / rowHeight);
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const int y = RowTop(row);
+        painter.save();
+        painter.setClipRect(area);
+        for (const int row : inView) {
+            const int y = rows.Top(row);
+            if (y > area.bottom() || y + rows.rowHeight <= area.top())
+                continue;
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = m_model->index(row, column);
                 QStyleOptionViewItem option = base;
                 option.rect = QRect(columnViewportPosition(column), y,
-                                    columnWidth(column) - gridSize, rowHeight - gridSize);
+                                    columnWidth(column) - gridSize, rows.rowHeight - gridSize);
                 if (!option.rect.intersects(area))
                     continue;
                 if (selectionModel()->isSelected(index))
@@ -134,24 +151,26 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                 style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
                 itemDelegateForIndex(index)->paint(&painter, option, index);
             }
+            if (showGrid()) {
+                painter.setPen(gridPen);
+                const int bottom = y + rows.rowHeight - gridSize;
+                painter.drawLine(area.left(), bottom, area.right(), bottom);
+            }
         }
-        if (!showGrid())
-            continue;
-        painter.setPen(gridPen);
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const int y = RowTop(row + 1) - gridSize;
-            painter.drawLine(area.left(), y, area.right(), y);
+        if (showGrid()) {
+            painter.setPen(gridPen);
+            for (int column = 0; column < columns; ++column) {
+                const int x = columnViewportPosition(column) + columnWidth(column) - gridSize;
+                painter.drawLine(x, area.top(), x, area.bottom());
+            }
         }
-        for (int column = 0; column < columns; ++column) {
-            const int x = columnViewportPosition(column) + columnWidth(column) - gridSize;
-            painter.drawLine(x, area.top(), x, area.bottom());
-        }
+        painter.restore();
     }
 }
 
-// As QTableView lays out a grid whose headers are hidden and which scrolls a row at a time, with
-// the same shortcut as painting: it would place the vertical header at the first row in view by
-// asking where that row starts, a walk over every row after each append.
+// As QTableView lays out a grid whose headers are hidden, except that the vertical scroll bar
+// counts normal rows: its value is how many have scrolled away above the first one in view, and
+// its largest value shows the last row whole at the bottom.
 void TStringGrid::updateGeometries()
 {
     if (m_updatingGeometries)
@@ -161,18 +180,19 @@ void TStringGrid::updateGeometries()
     const QRect area = viewport()->geometry();
     verticalHeader()->setGeometry(area.left(), area.top(), 0, area.height());
     horizontalHeader()->setGeometry(area.left(), area.top(), area.width(), 0);
-    // Hidden headers get no resize events, yet their viewports' size sets the last row's offset.
-    QMetaObject::invokeMethod(verticalHeader(), "updateGeometries");
-    QMetaObject::invokeMethod(horizontalHeader(), "updateGeometries");
+    // A hidden header gets no resize events, yet its viewport's size sets the last column's
+    // offset. Checked, because the name would not fail to compile if Qt renamed the slot.
+    if (!QMetaObject::invokeMethod(horizontalHeader(), "updateGeometries"))
+        qFatal("QHeaderView::updateGeometries is gone; the grid's columns would not lay out");
 
-    const int rowHeight = std::max(1, DefaultRowHeight());
-    const int rows = RowCount();
+    const StringGridRows rows = Rows();
     QSize room = viewport()->size();
     const QSize most = maximumViewportSize();
-    if (most.width() >= horizontalHeader()->length() && most.height() >= rows * rowHeight)
+    if (most.width() >= horizontalHeader()->length() &&
+        rows.MaxTopRow(most.height()) == rows.fixedRows)
         room = most;
 
-    // As many whole columns and rows from the end as fit, at least one.
+    // As many whole columns from the end as fit, at least one.
     int columnsInView = 0;
     for (int width = 0, column = ColCount() - 1; column >= 0; --column) {
         width += columnWidth(column);
@@ -189,16 +209,21 @@ void TStringGrid::updateGeometries()
     else
         horizontalHeader()->setOffsetToSectionPosition(horizontalScrollBar()->value());
 
-    const int rowsInView = std::max(std::min(room.height() / rowHeight, rows), 1);
-    verticalScrollBar()->setRange(0, std::max(0, rows - rowsInView));
-    verticalScrollBar()->setPageStep(rowsInView);
-    const int top = verticalScrollBar()->value();
-    verticalHeader()->setOffset(top > 0 && top == verticalScrollBar()->maximum()
-                                    ? rows * rowHeight - viewport()->height()
-                                    : top * rowHeight);
+    verticalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setPageStep(rows.NormalRowsInView(room.height()));
+    verticalScrollBar()->setRange(0, rows.MaxTopRow(room.height()) - rows.fixedRows);
 
     m_updatingGeometries = false;
     QAbstractItemView::updateGeometries();
+}
+
+void TStringGrid::scrollContentsBy(int dx, int dy)
+{
+    if (dx)
+        QTableView::scrollContentsBy(dx, 0);
+    // The fixed rows stay where they are; what lies beneath them is a handful of rows to redraw.
+    if (dy)
+        viewport()->update();
 }
 
 QRect TStringGrid::visualRect(const QModelIndex &index) const
@@ -206,8 +231,133 @@ QRect TStringGrid::visualRect(const QModelIndex &index) const
     if (!index.isValid() || index.model() != m_model)
         return {};
     const int gridSize = showGrid() ? 1 : 0;
-    return QRect(columnViewportPosition(index.column()), RowTop(index.row()),
-                 columnWidth(index.column()) - gridSize, DefaultRowHeight() - gridSize);
+    const StringGridRows rows = Rows();
+    return QRect(columnViewportPosition(index.column()), rows.Top(index.row()),
+                 columnWidth(index.column()) - gridSize, rows.rowHeight - gridSize);
+}
+
+QModelIndex TStringGrid::indexAt(const QPoint &point) const
+{
+    const int column = columnAt(point.x());
+    if (column < 0)
+        return {};
+    return m_model->index(Rows().RowAt(point.y()), column);
+}
+
+QRegion TStringGrid::visualRegionForSelection(const QItemSelection &selection) const
+{
+    QRegion region;
+    for (const QModelIndex &index : selection.indexes())
+        region += visualRect(index);
+    return region;
+}
+
+void TStringGrid::scrollTo(const QModelIndex &index, ScrollHint)
+{
+    if (!index.isValid() || index.row() < FixedRows())
+        return;
+    verticalScrollBar()->setValue(Rows().TopRowShowing(index.row(), viewport()->height()) -
+                                  FixedRows());
+    QScrollBar &columns = *horizontalScrollBar();
+    if (index.column() < columns.value())
+        columns.setValue(index.column());
+    else if (index.column() >= columns.value() + columns.pageStep())
+        columns.setValue(index.column() - columns.pageStep() + 1);
+}
+
+QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers)
+{
+    const QModelIndex current = currentIndex();
+    const int lastRow = RowCount() - 1;
+    const int lastColumn = ColCount() - 1;
+    if (lastRow < FixedRows() || lastColumn < 0)
+        return {};
+    int row = current.isValid() ? current.row() : FixedRows();
+    int column = current.isValid() ? current.column() : 0;
+    const int page = Rows().NormalRowsInView(viewport()->height());
+    switch (action) {
+    case MoveUp:
+        --row;
+        break;
+    case MoveDown:
+        ++row;
+        break;
+    case MoveLeft:
+    case MovePrevious:
+        --column;
+        break;
+    case MoveRight:
+    case MoveNext:
+        ++column;
+        break;
+    case MovePageUp:
+        row -= page;
+        break;
+    case MovePageDown:
+        row += page;
+        break;
+    case MoveHome:
+        row = FixedRows();
+        break;
+    case MoveEnd:
+        row = lastRow;
+        break;
+    }
+    return m_model->index(std::clamp(row, FixedRows(), lastRow), std::clamp(column, 0, lastColumn));
+}
+
+void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    // Wherever the current cell moves, from the keyboard or a click, the grid shows it whole; a
+    // click's cell once the button is up, or the selection would follow the rows under the pointer.
+    if (isVisible() && !m_mouseDown)
+        scrollTo(current);
+}
+
+bool TStringGrid::OnANormalRow(QPoint point) const
+{
+    const QModelIndex index = indexAt(point);
+    return index.isValid() && index.row() >= FixedRows();
+}
+
+// The mouse picks cells on normal rows only: a press on a fixed row or below the last row, or a
+// drag onto one, leaves the current cell where it is.
+void TStringGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (OnANormalRow(event->position().toPoint())) {
+        m_mouseDown = true;
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::NoButton || OnANormalRow(event->position().toPoint()))
+        QTableView::mouseMoveEvent(event);
+    else
+        event->accept();
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (OnANormalRow(event->position().toPoint()))
+        QTableView::mouseReleaseEvent(event);
+    else
+        event->accept();
+    if (std::exchange(m_mouseDown, false))
+        scrollTo(currentIndex());
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (OnANormalRow(event->position().toPoint()))
+        QTableView::mouseDoubleClickEvent(event);
+    else
+        event->accept();
 }
 
 void TStringGrid::RowCountChanged(int before, int after)
@@ -223,14 +373,18 @@ void TStringGrid::RowCountChanged(int before, int after)
 void TStringGrid::ShowRowCountChange()
 {
     const auto [first, last] = std::exchange(m_changedRows, NoChangedRows);
-    const int offsetBefore = verticalHeader()->offset();
+    const int topBefore = TopRow();
     updateGeometries();
-    if (verticalHeader()->offset() != offsetBefore) {
+    if (TopRow() != topBefore) { // rows taken away from beneath the view
         viewport()->update();
         return;
     }
-    const QRect changed = QRect(QPoint(0, RowTop(first)), QPoint(viewport()->width() - 1,
-                                                                 RowTop(last) - 1))
+    const StringGridRows rows = Rows();
+    const int firstShown = std::max(first, rows.topRow);
+    if (last <= firstShown)
+        return;
+    const QRect changed = QRect(QPoint(0, rows.Top(firstShown)),
+                                QPoint(viewport()->width() - 1, rows.Top(last) - 1))
                               .intersected(viewport()->rect());
     if (!changed.isEmpty())
         viewport()->update(changed);

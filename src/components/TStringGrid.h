@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StringGridModel.h"
+#include "StringGridRows.h"
 
 #include <QTableView>
 
@@ -9,8 +10,9 @@
 
 namespace components {
 
-// A grid of text cells: fixed rows on top drawn in button face, one cell selected at a time,
-// nothing editable, resizable or movable, and Tab leaves the grid.
+// A grid of text cells: fixed rows on top drawn in button face that never scroll, normal rows
+// that scroll beneath them a whole row at a time, one cell selected at a time and only ever on a
+// normal row, nothing editable, resizable or movable, and Tab leaves the grid.
 class TStringGrid : public QTableView
 {
     Q_OBJECT
@@ -41,15 +43,28 @@ public:
     int Row() const { return currentIndex().row(); }
     int Col() const { return currentIndex().column(); }
 
+    // The first normal row in view; the vertical scroll bar counts from the first normal row.
+    int TopRow() const;
+
     QRect visualRect(const QModelIndex &index) const override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    // Where a row starts in the viewport: every row has the default height.
-    int RowTop(int row) const;
+    StringGridRows Rows() const;
+    bool OnANormalRow(QPoint point) const;
     void RowCountChanged(int before, int after);
     void ShowRowCountChange();
     void KeepCurrentCellOnANormalRow();
@@ -59,6 +74,7 @@ private:
     StringGridModel *m_model;
     std::pair<int, int> m_changedRows = NoChangedRows; // rows [first, last) since the last layout
     bool m_updatingGeometries = false;
+    bool m_mouseDown = false; // a press on a cell, until its release
 };
 
 } // namespace components

@@ -1,50 +1,114 @@
+#include "components/StringGridRows.h"
 #include "components/TStringGrid.h"
 
 #include <gtest/gtest.h>
 
-#include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
 namespace {
 
-// The same grid laid out and drawn by QTableView itself, which asks the vertical header where each
-// row is.
-class TableViewGrid : public components::TStringGrid
+using components::StringGridRows;
+using components::TStringGrid;
+
+constexpr int RowHeight = 24;
+constexpr int ViewHeight = 277; // the main window's grid inside its one-pixel frame
+
+TEST(StringGridRows, placeHitAndScrollByWholeRowsBeneathTheFixedOnes)
 {
-public:
-    TableViewGrid()
+    // 52 rows, one fixed, scrolled so that row 21 is the first normal row in view.
+    const StringGridRows rows{52, 1, RowHeight, 21};
+    const struct
     {
-        disconnect(verticalHeader(), &QHeaderView::sectionCountChanged, this, nullptr);
-        connect(verticalHeader(), SIGNAL(sectionCountChanged(int, int)), this,
-                SLOT(rowCountChanged(int, int)));
+        const char *what;
+        int row;
+        int top;
+    } places[] = {
+        {"the fixed row stays at the top", 0, 0},
+        {"the top row sits right beneath it", 21, 24},
+        {"the next one follows", 22, 48},
+        {"a row scrolled away lies wholly above the view", 20, -24},
+        {"the first normal row, scrolled far away", 1, -480},
+        {"the last row, far below", 51, 24 + 30 * 24},
+    };
+    for (const auto &c : places) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rows.Top(c.row), c.top);
+        if (c.top >= 0) {
+            EXPECT_EQ(rows.RowAt(c.top), c.row);
+        }
     }
-    QRect visualRect(const QModelIndex &index) const override
+    const struct
     {
-        return QTableView::visualRect(index);
+        const char *what;
+        int y;
+        int row;
+    } hits[] = {
+        {"inside the fixed row", 23, 0}, {"first pixel beneath it", 24, 21}, {"above", -1, -1},
+        {"one row down", 48, 22},        {"past the last row", 24 + 31 * 24, -1},
+    };
+    for (const auto &c : hits) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rows.RowAt(c.y), c.row);
     }
 
-protected:
-    void paintEvent(QPaintEvent *event) override { QTableView::paintEvent(event); }
-    void updateGeometries() override { QTableView::updateGeometries(); }
-};
+    const struct
+    {
+        const char *what;
+        StringGridRows rows;
+        int viewHeight, page, maxTop, lastInView;
+    } views[] = {
+        {"ten whole rows and a part of one", {52, 1, RowHeight, 1}, ViewHeight, 10, 42, 11},
+        {"scrolled to the end: the last row whole", {52, 1, RowHeight, 42}, ViewHeight, 10, 42, 51},
+        {"fewer rows than fit", {4, 1, RowHeight, 1}, ViewHeight, 10, 1, 3},
+        {"only the fixed row", {1, 1, RowHeight, 1}, ViewHeight, 10, 1, 0},
+        {"no rows", {0, 0, RowHeight, 0}, ViewHeight, 11, 0, -1},
+        {"shorter than the fixed row", {52, 1, RowHeight, 1}, 20, 1, 51, 0},
+        {"room for exactly one normal row", {52, 1, RowHeight, 5}, 48, 1, 51, 5},
+    };
+    for (const auto &c : views) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.rows.NormalRowsInView(c.viewHeight), c.page);
+        EXPECT_EQ(c.rows.MaxTopRow(c.viewHeight), c.maxTop);
+        EXPECT_EQ(c.rows.LastRowInView(c.viewHeight), c.lastInView);
+    }
 
-struct Look
+    const struct
+    {
+        const char *what;
+        int topRow, row, newTop;
+    } showing[] = {
+        {"already whole in view", 5, 9, 5},
+        {"partly shown below: scrolled just enough", 5, 15, 6},
+        {"above: becomes the top row", 5, 3, 3},
+        {"the last row: the largest top row", 5, 51, 42},
+    };
+    for (const auto &c : showing) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ((StringGridRows{52, 1, RowHeight, c.topRow}.TopRowShowing(c.row, ViewHeight)),
+                  c.newTop);
+    }
+}
+
+// A grid as the main window's: one column, a fixed row, a blank normal row, then the lines.
+void Fill(TStringGrid &grid, int lines)
 {
-    QImage image;
-    int verticalMaximum;
-    int verticalPageStep;
-    int verticalValue;
-    int headerOffset;
-    bool scrollBarShown;
-    bool operator==(const Look &) const = default;
-};
+    grid.setColCount(1);
+    grid.setDefaultColWidth(182);
+    grid.setDefaultRowHeight(RowHeight);
+    grid.setFixedRows(1);
+    grid.setRowCount(2 + lines);
+    for (int row = 2; row < grid.RowCount(); ++row)
+        grid.setCell(0, row, QStringLiteral("line %1").arg(row));
+    grid.resize(204, 279);
+}
 
 // Adds lines one at a time, as Add Strings does, letting the events of each run.
-void AppendLines(components::TStringGrid &grid, int lines)
+void AppendLines(TStringGrid &grid, int lines)
 {
     for (int i = 0; i < lines; ++i) {
         grid.setRowCount(grid.RowCount() + 1);
@@ -53,94 +117,171 @@ void AppendLines(components::TStringGrid &grid, int lines)
     }
 }
 
-// A grid as the main window's: one column, a fixed row, then the given number of lines.
-void Fill(components::TStringGrid &grid, int lines)
+void Wheel(TStringGrid &grid, int notches)
 {
-    grid.setColCount(1);
-    grid.setDefaultColWidth(182);
-    grid.setDefaultRowHeight(24);
-    grid.setFixedRows(1);
-    grid.setRowCount(2 + lines);
-    for (int row = 2; row < grid.RowCount(); ++row)
-        grid.setCell(0, row, QStringLiteral("line %1").arg(row));
-    grid.resize(204, 279);
+    const QPoint at = grid.viewport()->rect().center();
+    QWheelEvent event(at, grid.viewport()->mapToGlobal(at), {}, {0, -120 * notches},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &event);
 }
 
-Look LookOf(components::TStringGrid &grid,
-            const std::function<void(components::TStringGrid &)> &state)
+QPoint RowCentre(const TStringGrid &grid, int viewY)
 {
-    grid.show();
-    grid.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
-    grid.setFocus();
-    state(grid);
-    QTest::qWait(50); // long enough for every delayed layout and repaint to land
-    const QScrollBar &bar = *grid.verticalScrollBar();
-    // What reached the screen, not a fresh rendering: a missed repaint shows.
-    const QImage shown = grid.screen()->grabWindow(grid.winId()).toImage();
-    return {shown, bar.maximum(), bar.pageStep(), bar.value(),
-            grid.verticalHeader()->offset(), bar.isVisible()};
+    return {grid.viewport()->width() / 2, viewY};
 }
 
-TEST(StringGridLayout, scrollsAndLooksExactlyAsQTableViewWould)
+// What reached the screen inside the grid's frame, scroll bars left out.
+QImage Shown(TStringGrid &grid)
 {
+    const QImage window = grid.screen()->grabWindow(grid.winId()).toImage();
+    const qreal ratio = window.devicePixelRatio();
+    const QRect view = grid.viewport()->geometry();
+    return window.copy(QRect(view.topLeft() * ratio, view.size() * ratio));
+}
+
+// The oracle: an unscrolled grid holding just the rows the grid should show (its fixed row, then
+// the normal rows from the expected top row on), with the same current cell and scroll bars.
+QImage Expected(TStringGrid &grid, int topRow)
+{
+    const bool focused = grid.hasFocus();
+    TStringGrid reference;
+    reference.setColCount(1);
+    reference.setDefaultColWidth(grid.DefaultColWidth());
+    reference.setDefaultRowHeight(grid.DefaultRowHeight());
+    reference.setFixedRows(1);
+    reference.setRowCount(1 + std::max(0, grid.RowCount() - topRow));
+    for (int row = topRow; row < grid.RowCount(); ++row)
+        reference.setCell(0, 1 + row - topRow, grid.Cell(0, row));
+    reference.setVerticalScrollBarPolicy(grid.verticalScrollBar()->isVisible()
+                                             ? Qt::ScrollBarAlwaysOn
+                                             : Qt::ScrollBarAlwaysOff);
+    reference.resize(grid.size());
+    reference.show();
+    reference.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&reference));
+    if (focused)
+        reference.setFocus();
+    else
+        reference.clearFocus();
+    if (grid.Row() >= topRow)
+        reference.setCurrentIndex(reference.model()->index(1 + grid.Row() - topRow, 0));
+    else
+        reference.selectionModel()->clear();
+    QTest::qWait(50);
+    return Shown(reference);
+}
+
+TEST(StringGridView, fixedRowStaysScrollingIsByWholeRowsAndTheCurrentCellStaysOnNormalRows)
+{
+    using State = std::function<void(TStringGrid &)>;
     const struct
     {
         const char *what;
         int lines;
-        std::function<void(components::TStringGrid &)> state;
+        State state;
+        int topRow, currentRow, maximum;
     } cases[] = {
-        {"blank", 0, [](components::TStringGrid &) {}},
-        {"without the focus", 50, [](components::TStringGrid &grid) { grid.clearFocus(); }},
-        {"overflowing", 50, [](components::TStringGrid &) {}},
+        {"blank", 0, [](TStringGrid &) {}, 1, 1, 0},
+        {"overflowing", 50, [](TStringGrid &) {}, 1, 1, 41},
+        {"without the focus", 50, [](TStringGrid &grid) { grid.clearFocus(); }, 1, 1, 41},
         {"scrolled to the middle", 50,
-         [](components::TStringGrid &grid) { grid.verticalScrollBar()->setValue(20); }},
-        {"scrolled to the end", 50,
-         [](components::TStringGrid &grid) {
+         [](TStringGrid &grid) { grid.verticalScrollBar()->setValue(20); }, 21, 1, 41},
+        {"scrolled to the end: the last row whole at the bottom", 50,
+         [](TStringGrid &grid) {
              grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-         }},
-        {"shorter than a row", 50,
-         [](components::TStringGrid &grid) { grid.resize(204, 20); }},
-        {"taller than its lines", 3, [](components::TStringGrid &grid) { grid.resize(204, 400); }},
-        {"paged down and back up a little", 50,
-         [](components::TStringGrid &grid) {
+         },
+         42, 1, 41},
+        {"a wheel notch scrolls three whole rows", 50, [](TStringGrid &grid) { Wheel(grid, 1); },
+         4, 1, 41},
+        {"shorter than a row", 50, [](TStringGrid &grid) { grid.resize(204, 20); }, 1, 1, 50},
+        {"taller than its lines", 3, [](TStringGrid &grid) { grid.resize(204, 400); }, 1, 1, 0},
+        {"Up, Home and Page Up never reach the fixed row", 50,
+         [](TStringGrid &grid) {
+             for (Qt::Key key : {Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp})
+                 QTest::keyClick(&grid, key);
+         },
+         1, 1, 41},
+        {"paged down twice and back up one: the current cell kept in view", 50,
+         [](TStringGrid &grid) {
              QTest::keyClick(&grid, Qt::Key_PageDown);
              QTest::keyClick(&grid, Qt::Key_PageDown);
              QTest::keyClick(&grid, Qt::Key_Up);
-         }},
-        {"lines appended while shown", 5,
-         [](components::TStringGrid &grid) {
+         },
+         12, 20, 41},
+        {"End goes to the last row and shows it", 50,
+         [](TStringGrid &grid) { QTest::keyClick(&grid, Qt::Key_End); }, 42, 51, 41},
+        {"Home comes back to the first normal row", 50,
+         [](TStringGrid &grid) {
+             QTest::keyClick(&grid, Qt::Key_End);
+             QTest::keyClick(&grid, Qt::Key_Home);
+         },
+         1, 1, 41},
+        {"a click on the fixed row picks nothing", 50,
+         [](TStringGrid &grid) {
+             grid.verticalScrollBar()->setValue(5);
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 12));
+         },
+         6, 1, 41},
+        {"a click on a row picks it", 50,
+         [](TStringGrid &grid) {
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 24 * 3 + 5));
+         },
+         1, 3, 41},
+        {"a click on the partly shown last row brings it whole into view", 50,
+         [](TStringGrid &grid) {
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 270));
+         },
+         2, 11, 41},
+        {"a click below the last row picks nothing", 3,
+         [](TStringGrid &grid) {
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 200));
+         },
+         1, 1, 0},
+        {"lines appended at the top of the view", 5,
+         [](TStringGrid &grid) {
              QApplication::processEvents();
              AppendLines(grid, 20);
-         }},
-        {"lines appended while scrolled to the end", 50,
-         [](components::TStringGrid &grid) {
+         },
+         1, 1, 16},
+        {"lines appended in the middle of the view", 50,
+         [](TStringGrid &grid) {
+             grid.verticalScrollBar()->setValue(20);
+             QApplication::processEvents();
+             AppendLines(grid, 3);
+         },
+         21, 1, 44},
+        {"lines appended at the end of the view", 50,
+         [](TStringGrid &grid) {
              grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
              QApplication::processEvents();
              AppendLines(grid, 3);
-         }},
-        {"lines taken away", 50,
-         [](components::TStringGrid &grid) {
+         },
+         42, 1, 44},
+        {"lines taken away from beneath the view", 50,
+         [](TStringGrid &grid) {
+             grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
              QApplication::processEvents();
              grid.setRowCount(8);
-         }},
-        {"a cell picked from the keyboard", 50,
-         [](components::TStringGrid &grid) {
-             QTest::keyClick(&grid, Qt::Key_Down);
-             QTest::keyClick(&grid, Qt::Key_Down);
-         }},
+         },
+         1, 1, 0},
     };
     for (const auto &c : cases) {
-        components::TStringGrid grid;
-        TableViewGrid reference;
+        SCOPED_TRACE(c.what);
+        TStringGrid grid;
         Fill(grid, c.lines);
-        Fill(reference, c.lines);
-        const Look ours = LookOf(grid, c.state);
-        const Look theirs = LookOf(reference, c.state);
-        EXPECT_EQ(ours.image, theirs.image) << c.what;
-        EXPECT_EQ(ours, theirs) << c.what << ": scroll bar " << ours.verticalValue << "/"
-                                << ours.verticalMaximum << " against " << theirs.verticalValue
-                                << "/" << theirs.verticalMaximum;
+        grid.show();
+        grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+        c.state(grid);
+        QTest::qWait(50); // every delayed layout and repaint lands
+        EXPECT_EQ(grid.TopRow(), c.topRow);
+        EXPECT_EQ(grid.Row(), c.currentRow);
+        EXPECT_EQ(grid.verticalScrollBar()->maximum(), c.maximum);
+        EXPECT_EQ(grid.verticalScrollBar()->value(), c.topRow - 1);
+        EXPECT_EQ(grid.verticalScrollBar()->isVisible(), c.maximum > 0);
+        const QImage shown = Shown(grid); // before the oracle's window takes the activation
+        EXPECT_EQ(shown, Expected(grid, c.topRow));
     }
 }
 

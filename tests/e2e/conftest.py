@@ -1,0 +1,19 @@
+import pytest
+
+from stage import Stage
+
+
+@pytest.fixture
+def bare_stage():
+    """A virtual display with no window manager: the program must not need one."""
+    stage = Stage()
+    yield stage
+    stage.close()
+
+
+@pytest.fixture
+def managed_stage():
+    """A virtual display under a real window manager, with the accessibility bus."""
+    stage = Stage(window_manager=True, accessibility=True)
+    yield stage
+    stage.close()

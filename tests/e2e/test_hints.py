@@ -1,0 +1,104 @@
+"""Hints on a real X server, in both looks: when they map, where, what they look like, when they go."""
+
+import time
+
+import pytest
+
+from stage import Program, wait_until
+
+# Client rectangles of the window's controls (left, top, width, height).
+HINTED = {
+    "Button1": (422, 8, 78, 25),
+    "CheckBox1": (24, 16, 177, 17),
+    "Button2": (24, 204, 75, 25),
+}
+UNHINTED = {
+    "LabeledEdit1": (24, 104, 121, 21),
+    "StringGrid1": (296, 39, 204, 279),
+    "LinkLabel1": (115, 152, 163, 17),
+    "Label1": (96, 64, 31, 13),
+}
+PALE_YELLOW = (0xFF, 0xFF, 0xE1)
+
+
+def centre(rect):
+    left, top, width, height = rect
+    return left + width // 2, top + height // 2
+
+
+def hints(stage):
+    """Mapped pop-up windows: a hint is the only override-redirect window the program maps."""
+    return [(w, g) for w, g, pop_up in stage.mapped_windows() if pop_up]
+
+
+def rest_on(stage, program, rect):
+    """Moves the pointer onto a control and returns the moment it arrived."""
+    stage.move(*program.at(*centre(rect)))
+    return time.monotonic()
+
+
+def leave_everything(stage):
+    stage.move(1, 1)
+    wait_until(lambda: not hints(stage), timeout=2, what="no hint")
+
+
+@pytest.mark.parametrize("style", [None, "windows"], ids=["visual-styles", "classic"])
+def test_hint_shows_after_the_delay_stays_three_seconds_and_is_replaced_at_once(bare_stage, style):
+    stage = bare_stage
+    stage.move(1, 1)
+    program = Program(stage, style=style)
+
+    arrived = rest_on(stage, program, HINTED["Button1"])
+    time.sleep(0.1)
+    assert not hints(stage), "a hint showed before its 200 ms delay"
+    shown = wait_until(lambda: hints(stage), timeout=3, what="the hint of Button1")
+    appeared = time.monotonic()
+    # Each moment is seen up to one poll late, so the bounds allow a few tens of milliseconds.
+    assert appeared - arrived >= 0.15
+
+    window, geometry = shown[0]
+    if style == "windows":
+        # A plain pale-yellow box with a thin black frame.
+        rows = stage.pixels(geometry.x, geometry.y, geometry.width, geometry.height)
+        assert rows[geometry.height // 2][2] == PALE_YELLOW
+        assert rows[0][geometry.width // 2] == (0, 0, 0)
+        assert rows[geometry.height // 2][0] == (0, 0, 0)
+    else:
+        rows = stage.pixels(geometry.x, geometry.y, geometry.width, geometry.height)
+        assert PALE_YELLOW not in {pixel for row in rows for pixel in row}
+
+    # It stays up, unflickering, well past a second, then goes a little over 3 s after it came.
+    for _ in range(10):
+        time.sleep(0.15)
+        assert hints(stage), "the hint went away while the pointer rested on its control"
+    wait_until(lambda: not hints(stage), timeout=6, what="the hint to time out")
+    gone = time.monotonic()
+    assert 2.9 <= gone - appeared <= 4.5, f"the hint stayed {gone - appeared:.2f} s"
+
+    # A timed-out hint comes back only after leaving and entering again.
+    time.sleep(0.6)
+    assert not hints(stage)
+    leave_everything(stage)
+    rest_on(stage, program, HINTED["Button1"])
+    first = wait_until(lambda: hints(stage), timeout=3, what="the hint on re-entering")[0][1]
+
+    # Moving straight to another hinted control replaces the hint without a new delay.
+    moved = rest_on(stage, program, HINTED["CheckBox1"])
+    replaced = wait_until(
+        lambda: [g for _, g in hints(stage) if (g.x, g.y) != (first.x, first.y)],
+        timeout=3, what="the check box's hint")
+    assert time.monotonic() - moved < 0.15, "the replacing hint waited for a new delay"
+    assert replaced
+
+    program.process.terminate()
+
+
+def test_controls_without_a_hint_show_none(bare_stage):
+    stage = bare_stage
+    stage.move(1, 1)
+    program = Program(stage, style="windows")
+    for name, rect in UNHINTED.items():
+        stage.move(*program.at(*centre(rect)))
+        time.sleep(0.6)
+        assert not hints(stage), f"{name} showed a hint"
+    program.process.terminate()

@@ -174,6 +174,9 @@ class Program:
         if style:
             env["QT_STYLE_OVERRIDE"] = style
         env.update(extra_env or {})
+        if "LD_PRELOAD" in env:  # the sanitizer build wants its runtime first otherwise
+            env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
+                                                         "verify_asan_link_order=0"]))
         self.output = tempfile.TemporaryFile()
         self.process = stage.helpers.start([program or PROGRAM, *args], env=env,
                                            stdout=self.output, stderr=subprocess.STDOUT)

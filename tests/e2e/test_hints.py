@@ -57,15 +57,16 @@ def test_hint_shows_after_the_delay_stays_three_seconds_and_is_replaced_at_once(
     assert appeared - arrived >= 0.15
 
     window, geometry = shown[0]
-    if style == "windows":
-        # A plain pale-yellow box with a thin black frame.
+
+    def drawn():  # a window is mapped a moment before its first paint lands
         rows = stage.pixels(geometry.x, geometry.y, geometry.width, geometry.height)
-        assert rows[geometry.height // 2][2] == PALE_YELLOW
-        assert rows[0][geometry.width // 2] == (0, 0, 0)
-        assert rows[geometry.height // 2][0] == (0, 0, 0)
-    else:
-        rows = stage.pixels(geometry.x, geometry.y, geometry.width, geometry.height)
-        assert PALE_YELLOW not in {pixel for row in rows for pixel in row}
+        middle = rows[geometry.height // 2]
+        if style == "windows":  # a plain pale-yellow box with a thin black frame
+            return (middle[2] == PALE_YELLOW and middle[0] == (0, 0, 0)
+                    and rows[0][geometry.width // 2] == (0, 0, 0))
+        return (PALE_YELLOW not in {pixel for row in rows for pixel in row}
+                and middle[geometry.width // 2] != (0, 0, 0))
+    wait_until(drawn, timeout=1, what="the hint's look")
 
     # It stays up, unflickering, well past a second, then goes a little over 3 s after it came.
     for _ in range(10):

@@ -20,6 +20,7 @@ public:
     explicit BalloonHintController(TBalloonHint &balloon);
 
     void Watch(QWidget *control);
+    void SetTimes(int delayMs, int hideAfterMs) { m_machine.SetTimes(delayMs, hideAfterMs); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

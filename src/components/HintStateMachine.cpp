@@ -7,6 +7,12 @@ HintStateMachine::HintStateMachine(Effects &effects, int delayMs, int hideAfterM
 {
 }
 
+void HintStateMachine::SetTimes(int delayMs, int hideAfterMs)
+{
+    m_delayMs = delayMs;
+    m_hideAfterMs = hideAfterMs;
+}
+
 HintStateMachine::Control HintStateMachine::BalloonControl() const
 {
     switch (m_state) {

@@ -30,6 +30,9 @@ public:
 
     HintStateMachine(Effects &effects, int delayMs, int hideAfterMs);
 
+    // New times apply from the next timer started.
+    void SetTimes(int delayMs, int hideAfterMs);
+
     void PointerEntered(Control control);
     void PointerLeft(Control control);
     void BalloonFullyVisible();

@@ -17,10 +17,12 @@ namespace components {
 TApplication *Application = nullptr;
 
 TApplication::TApplication(const char *programPath)
-    : m_programName(programPath), m_title(TitleFromExecutable(QString::fromLocal8Bit(programPath)))
+    : m_programName(programPath)
 {
     m_argv[0] = m_programName.data();
     m_qt = std::make_unique<QApplication>(m_argc, m_argv);
+    // The running program's own file, which neither a link to it nor another argv[0] changes.
+    m_title = TitleFromExecutable(QCoreApplication::applicationFilePath());
     Application = this;
     LoadIcon();
 }

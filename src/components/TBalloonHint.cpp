@@ -66,6 +66,20 @@ TBalloonHint::TBalloonHint(QWidget *parent)
 
 TBalloonHint::~TBalloonHint() = default;
 
+void TBalloonHint::setDelay(int ms)
+{
+    m_delay = ms;
+    if (m_controller)
+        m_controller->SetTimes(m_delay, m_hideAfter);
+}
+
+void TBalloonHint::setHideAfter(int ms)
+{
+    m_hideAfter = ms;
+    if (m_controller)
+        m_controller->SetTimes(m_delay, m_hideAfter);
+}
+
 void TBalloonHint::Watch(QWidget *control)
 {
     if (!m_controller)

@@ -26,9 +26,9 @@ public:
     ~TBalloonHint() override;
 
     int Delay() const { return m_delay; }
-    void setDelay(int ms) { m_delay = ms; }
+    void setDelay(int ms);
     int HideAfter() const { return m_hideAfter; }
-    void setHideAfter(int ms) { m_hideAfter = ms; }
+    void setHideAfter(int ms);
     QString Style() const { return m_style; }
     void setStyle(const QString &style) { m_style = style; }
 

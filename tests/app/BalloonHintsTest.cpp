@@ -46,6 +46,23 @@ TEST_F(BalloonHints, appearsAtThePointerAfterTheDelayAndGoesWhenThePointerLeaves
     EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }, Generous));
 }
 
+// The times the balloon holds are the ones in force, also when they change after start-up. The
+// margins either side are wide: a timer never fires early, and a busy machine only makes it late.
+TEST_F(BalloonHints, theStoredDelayAndHideAfterAreTheOnesInForce)
+{
+    components::TBalloonHint *balloon = form().BalloonHint1;
+    balloon->setDelay(1200);
+    balloon->setHideAfter(1000);
+    QTest::mouseMove(form().Button1, QPoint(20, 10));
+    QTest::qWait(900);
+    EXPECT_FALSE(balloon->isVisible()) << "shown before the new delay";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->Opacity() == 1.0; }, Generous));
+    QTest::qWait(700);
+    EXPECT_TRUE(balloon->isVisible()) << "gone before the new hide-after time";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }, 1500))
+        << "still up long after the new hide-after time";
+}
+
 TEST_F(BalloonHints, theEditTheGridTheLinkAndTheLabelShowNoHint)
 {
     for (QWidget *control : std::initializer_list<QWidget *>{
@@ -63,12 +80,29 @@ TEST_F(BalloonHints, anOpenBalloonRendersToAScreenshot)
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->Opacity() == 1.0; }, Generous));
 
     // The window with the balloon drawn over it where it stands on the screen.
-    QPixmap scene = form().grab();
+    const QPixmap window = form().grab();
+    QPixmap scene = window;
     QPainter painter(&scene);
     painter.drawPixmap(form().mapFromGlobal(balloon->pos()), balloon->grab());
     painter.end();
     const QString path = QStringLiteral(PELQUIN_SCREENSHOT_DIR "/balloon-open.png");
-    EXPECT_TRUE(scene.save(path));
+    ASSERT_TRUE(scene.save(path));
+    // The balloon's body came out light, with its dark title on it, where it stands.
+    const QImage saved(path);
+    const QRect body = QRect(form().mapFromGlobal(balloon->pos()), balloon->size())
+                           .intersected(form().rect());
+    ASSERT_FALSE(body.isEmpty());
+    int light = 0, dark = 0;
+    for (int y = body.top(); y <= body.bottom(); ++y) {
+        for (int x = body.left(); x <= body.right(); ++x) {
+            const int gray = qGray(saved.pixel(x, y));
+            light += gray > 225;
+            dark += gray < 110;
+        }
+    }
+    EXPECT_GT(light, body.width() * body.height() / 2);
+    EXPECT_GT(dark, 20);
+    EXPECT_NE(saved, window.toImage().convertToFormat(saved.format()));
 }
 
 } // namespace

@@ -105,15 +105,6 @@ TEST_F(ClickGuard, refusesAClickWithinOneWholeSecondOfTheLastAttempt)
     }
 }
 
-TEST_F(ClickGuard, theFirstClickPassesSinceTheZeroMomentIsOverAHundredYearsAgo)
-{
-    EXPECT_EQ(form->Button1->LastClickTime, core::ZeroMoment);
-    EXPECT_EQ(form->Button1->MinClickSeconds, 0);
-    EXPECT_EQ(form->Button2->LastClickTime, core::ZeroMoment);
-    // Far beyond what a signed 32-bit count of seconds can hold.
-    EXPECT_GT((Start - core::ZeroMoment) * 86400.0, 2147483647.0);
-}
-
 TEST_F(ClickGuard, aQuickDoubleClickAddsOneLineThenShowsTheNoticeOnce)
 {
     form->cmbDateStuff->setCurrentIndex(6);

@@ -193,9 +193,14 @@ TEST_F(MainWindowLayout, tabCyclesThroughTheTabStopsBothWays)
     EXPECT_EQ(form().LinkLabel1->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(MainWindowLayout, rendersToAScreenshot)
+TEST_F(MainWindowLayout, rendersToAScreenshotOfItsClientArea)
 {
-    SaveScreenshot(form(), QStringLiteral("main-window"));
+    const QImage shot(SaveScreenshot(form(), QStringLiteral("main-window")));
+    const qreal ratio = form().devicePixelRatioF();
+    EXPECT_EQ(shot.size(), QSize(508, 349) * ratio);
+    // Empty client area shows the window's button face, the list's empty view window colour.
+    EXPECT_EQ(shot.pixelColor(QPoint(250, 90) * ratio), form().palette().color(QPalette::Button));
+    EXPECT_EQ(shot.pixelColor(QPoint(400, 300) * ratio), form().palette().color(QPalette::Base));
 }
 
 } // namespace

@@ -19,10 +19,15 @@ using Robustness = MainWindowFixture;
 
 const core::Moment Start = EncodeMoment({2026, 12, 15, 10, 0, 0, 0});
 
-// The whole-seconds rule, written out for the test.
-bool Passes(core::Moment previous, core::Moment now)
+enum class Outcome { Refused, Passes, Either };
+
+// The whole-seconds rule in whole milliseconds, the clock's resolution: below a second apart is
+// refused, from 1001 ms on passes, and exactly a second may go either way.
+Outcome Expected(long long gapMs)
 {
-    return static_cast<long long>(std::fabs(now - previous) * 86400.0) > 0;
+    if (gapMs < 1000)
+        return Outcome::Refused;
+    return gapMs == 1000 ? Outcome::Either : Outcome::Passes;
 }
 
 TEST_F(Robustness, tenThousandActivationsAroundTheOneSecondBoundary)
@@ -36,24 +41,27 @@ TEST_F(Robustness, tenThousandActivationsAroundTheOneSecondBoundary)
     });
 
     std::mt19937 generator(20261215);
-    std::uniform_real_distribution<double> interval(0.95, 1.05);
+    std::uniform_int_distribution<long long> intervalMs(950, 1050);
     std::vector<QString> expectedLines;
+    long long elapsedMs = 0;
     for (components::TButton *button : {static_cast<components::TButton *>(form().Button1),
                                         static_cast<components::TButton *>(form().Button2)}) {
-        core::Moment previous = core::ZeroMoment;
-        int expectedNotices = notices;
         for (int i = 0; i < 10'000; ++i) {
             // Exact seconds now and then: their outcome is whatever the arithmetic gives.
-            clock.advanceSeconds(i % 97 == 0 ? 1.0 : interval(generator));
-            const bool passes = Passes(previous, clock.now());
-            previous = clock.now();
-            if (!passes)
-                ++expectedNotices;
-            else if (button == form().Button1)
-                expectedLines.push_back(
-                    QString::fromStdString(uEntryLines::EntryLine(3, false)));
+            const long long gapMs = i == 0 ? 0 : i % 97 == 0 ? 1000 : intervalMs(generator);
+            elapsedMs += gapMs;
+            clock.set(Start + elapsedMs / 86'400'000.0);
+            const Outcome expected = i == 0 ? Outcome::Passes : Expected(gapMs);
+            const int noticesBefore = notices;
+            const QString line = QString::fromStdString(uEntryLines::EntryLine(3, false));
             QTest::mouseClick(button, Qt::LeftButton);
-            ASSERT_EQ(notices, expectedNotices) << "attempt " << i;
+            const bool refused = notices > noticesBefore;
+            if (expected != Outcome::Either) {
+                ASSERT_EQ(refused, expected == Outcome::Refused)
+                    << "attempt " << i << ", " << gapMs << " ms after the previous one";
+            }
+            if (!refused && button == form().Button1)
+                expectedLines.push_back(line);
         }
     }
     ASSERT_EQ(form().StringGrid1->RowCount(), 2 + static_cast<int>(expectedLines.size()));

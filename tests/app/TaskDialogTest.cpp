@@ -56,7 +56,7 @@ TEST_F(TaskDialog, showsItsSettingsAndExpandsItsDetails)
         EXPECT_LT(ok->x(), cancel->x());
         EXPECT_EQ(dialog->findChildren<QPushButton *>().size(), 2);
 
-        EXPECT_FALSE(form().isEnabled()) << "the owner stays usable behind the dialog";
+        EXPECT_FALSE(form().isEnabled()) << "the owner is disabled behind the dialog";
         EXPECT_TRUE(dialog->isEnabled());
         SaveScreenshot(*dialog, QStringLiteral("task-dialog-collapsed"));
 

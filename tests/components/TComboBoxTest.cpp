@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QTest>
 
 namespace {
@@ -24,13 +25,20 @@ protected:
     }
     void TearDown() override { components::SetKitClock(std::move(previousClock)); }
 
-    // Types each character, waiting the given milliseconds before it.
-    void Type(const std::vector<std::pair<char, qint64>> &keys)
+    // Types each character, waiting the given milliseconds before it, into the closed combo box
+    // or into its open list.
+    void Type(const std::vector<std::pair<char, qint64>> &keys, QWidget *target)
     {
         for (const auto &[character, pauseMs] : keys) {
             nowMs += pauseMs;
-            QTest::keyClicks(&combo, QString(QLatin1Char(character)));
+            QTest::keyClicks(target, QString(QLatin1Char(character)));
         }
+    }
+
+    void Open()
+    {
+        combo.showPopup();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(combo.view()->window()));
     }
 
     qint64 nowMs = 10'000;
@@ -56,11 +64,34 @@ TEST_F(TypeAhead, selectsTheFirstEntryBeginningWithWhatWasTyped)
         {"no match leaves the selection", {{'w', 0}, {'x', 10}}, 1},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         combo.setCurrentIndex(-1);
         nowMs += 10'000;
-        Type(c.keys);
-        EXPECT_EQ(combo.currentIndex(), c.selected) << c.what;
+        Type(c.keys, &combo);
+        EXPECT_EQ(combo.currentIndex(), c.selected) << "closed";
+
+        // Open, the same keys highlight the same entry; Enter picks it, Esc keeps the selection.
+        for (const Qt::Key close : {Qt::Key_Return, Qt::Key_Escape}) {
+            combo.setCurrentIndex(6);
+            Open();
+            nowMs += 10'000;
+            Type(c.keys, combo.view());
+            const int highlighted = combo.view()->currentIndex().row();
+            EXPECT_EQ(highlighted, c.selected) << "open";
+            QTest::keyClick(combo.view(), close);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !combo.view()->isVisible(); }));
+            EXPECT_EQ(combo.currentIndex(), close == Qt::Key_Return ? highlighted : 6);
+        }
     }
+}
+
+TEST_F(TypeAhead, openListEntriesHaveTheItemHeight)
+{
+    combo.setItemHeight(13);
+    Open();
+    for (int row = 0; row < combo.count(); ++row)
+        EXPECT_EQ(combo.view()->visualRect(combo.model()->index(row, 0)).height(), 13) << row;
+    combo.hidePopup();
 }
 
 } // namespace

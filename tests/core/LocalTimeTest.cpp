@@ -38,4 +38,17 @@ TEST(LocalMoment, followsTheZoneAcrossDaylightSavingChanges)
             << c.local.year << '-' << c.local.month << '-' << c.local.day << ' ' << c.local.hour;
 }
 
+// The zone is read at each reading: a zone changed while the program runs shows in the next one.
+// Only the variable changes here; nothing tells the C library to look again.
+TEST(LocalMoment, seesTheZoneChangeWhileRunning)
+{
+    ScopedTimeZone restore("Europe/Berlin");
+    const system_clock::time_point instant = Utc(2026y / 12 / 15, 10h);
+    ASSERT_EQ(core::DecodeMoment(core::LocalMoment(instant)).hour, 11);
+    setenv("TZ", "Asia/Tokyo", 1);
+    EXPECT_EQ(core::DecodeMoment(core::LocalMoment(instant)).hour, 19);
+    setenv("TZ", "America/New_York", 1);
+    EXPECT_EQ(core::DecodeMoment(core::LocalMoment(instant)).hour, 5);
+}
+
 } // namespace

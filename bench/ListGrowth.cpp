@@ -5,6 +5,7 @@
 #include "components/TApplication.h"
 
 #include <QCoreApplication>
+#include <QWheelEvent>
 
 #include <malloc.h>
 
@@ -89,6 +90,33 @@ void AppendWithEvents(int rows)
                 samples[500]);
 }
 
+// A wheel step over the list right after an append, with the repaint it causes: the step must not
+// cost a walk over every row, which QTableView's own scrolling took after each new row.
+void WheelAfterAppend(int rows)
+{
+    auto form = ShownWindow();
+    for (int i = 0; i < rows; ++i)
+        Append(*form);
+    QCoreApplication::processEvents();
+    QWidget *view = form->StringGrid1->viewport();
+    const QPoint at = view->rect().center();
+    std::vector<double> samples;
+    for (int i = 0; i < 1001; ++i) {
+        Append(*form);
+        QCoreApplication::processEvents();
+        QWheelEvent wheel(at, view->mapToGlobal(at), {}, {0, i % 2 ? 120 : -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        const auto start = Clock::now();
+        QCoreApplication::sendEvent(view, &wheel);
+        QCoreApplication::processEvents();
+        samples.push_back(Nanoseconds(Clock::now() - start) / 1e6);
+    }
+    std::nth_element(samples.begin(), samples.begin() + 500, samples.end());
+    std::printf("%9d rows | %8.3f ms per wheel step right after an append, with the repaint "
+                "(median of 1001)\n",
+                rows, samples[500]);
+}
+
 } // namespace
 
 int main(int, char *argv[])
@@ -100,5 +128,7 @@ int main(int, char *argv[])
         GrowthWithoutEvents(rows);
     for (int rows : {100'000, 1'000'000})
         AppendWithEvents(rows);
+    for (int rows : {100'000, 1'000'000})
+        WheelAfterAppend(rows);
     return 0;
 }

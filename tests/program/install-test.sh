@@ -12,7 +12,7 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/PelquinMagic" ] || fail "no program in bin"
-entry="$prefix/share/applications/PelquinMagic.desktop"
+entry="$prefix/share/applications/example.pelquin.pelquinmagic.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qx 'Exec=PelquinMagic' "$entry" || fail "the desktop entry does not start the program"

@@ -110,6 +110,20 @@ void TForm::CentreOnScreen()
     }
 }
 
+// A window manager frames the window only once it is mapped, and the frame appears without a move
+// of the window, so it is looked for on every event until the window is first activated (which a
+// manager does after framing it); once known, the frame is centred instead of the client area.
+bool TForm::event(QEvent *event)
+{
+    if (m_awaitingFrame && frameGeometry().size() != size()) {
+        m_awaitingFrame = false;
+        CentreOnScreen();
+    } else if (m_awaitingFrame && event->type() == QEvent::WindowActivate) {
+        m_awaitingFrame = false;
+    }
+    return QWidget::event(event);
+}
+
 void TForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -122,6 +136,7 @@ void TForm::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    m_awaitingFrame = true;
     CentreOnScreen();
     // The first tab stop starts with the focus, whatever the window system activates first.
     if (QWidget *first = nextInFocusChain(); first && first != this) {

@@ -54,6 +54,7 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     struct AnchoredChild
@@ -72,6 +73,7 @@ private:
     int m_modalResult = 0;
     bool m_showHint = false;
     bool m_shown = false;
+    bool m_awaitingFrame = false; // shown, but no window manager's frame around it seen yet
     QSize m_designClientSize;
     std::vector<AnchoredChild> m_anchored;
 };

@@ -11,9 +11,10 @@ def bare_stage():
     stage.close()
 
 
-@pytest.fixture
+@pytest.fixture(scope="module")
 def managed_stage():
-    """A virtual display under a real window manager, with the accessibility bus."""
+    """A virtual display under a real window manager, with the accessibility bus. One per test
+    file: the accessibility library keeps the first bus it was given for the whole process."""
     stage = Stage(window_manager=True, accessibility=True)
     yield stage
     stage.close()

@@ -1,0 +1,71 @@
+"""The window used with the keyboard alone, read back as a screen reader would."""
+
+import re
+import time
+
+from screen_reader import ScreenReader
+from stage import Program, wait_until
+
+TAB_ORDER = ["Add Strings", "A nifty but useless checkbox", "Date function", "Progress control",
+             "Task Dialog", "asdfasdadsf", "Lines"]
+
+
+def test_keyboard_alone_reaches_and_works_every_control(managed_stage):
+    stage = managed_stage
+    stage.move(1, 1)
+    program = Program(stage)
+    reader = ScreenReader()
+    wait_until(lambda: reader.focused() == "Add Strings", what="the focus on Add Strings")
+
+    def press(*keys):
+        stage.key(*keys)
+        time.sleep(0.15)
+
+    # The whole tab cycle, both ways, back where it started.
+    for name in TAB_ORDER[1:] + TAB_ORDER[:1]:
+        press("Tab")
+        wait_until(lambda: reader.focused() == name, timeout=3, what=f"Tab to {name}")
+    for name in list(reversed(TAB_ORDER)):
+        press("shift+Tab")
+        wait_until(lambda: reader.focused() == name, timeout=3, what=f"Shift+Tab to {name}")
+    for _ in range(TAB_ORDER.index("Add Strings")):
+        press("Tab")
+
+    # Esc does nothing; Enter clicks the focused button (nothing chosen yet: no line).
+    table = reader.find("Lines", "table")
+    press("Escape")
+    press("Return")
+    time.sleep(0.5)
+    assert reader.focused() == "Add Strings"
+    assert reader.rows(table) == 2
+
+    # The slider's keys move the progress bar, ten per step.
+    progress = reader.find("Progress", "progress bar")
+    for _ in range(3):
+        press("Tab")
+    wait_until(lambda: reader.focused() == "Progress control", what="the slider")
+    for key, expected in [("Right", 30), ("Left", 20), ("Prior", 40), ("Next", 20), ("End", 100),
+                          ("Home", 0)]:
+        press(key)
+        wait_until(lambda: reader.value(progress) == expected, timeout=3,
+                   what=f"{key} to move the progress bar to {expected}")
+
+    # Type-ahead with the list closed, then open; then Enter on Add Strings appends its line.
+    press("shift+Tab")
+    combo = reader.find(role="combo box")
+    press("w")
+    wait_until(lambda: combo.name == "weeks this year", what="type-ahead with the list closed")
+    time.sleep(0.6)  # a pause starts a new prefix
+    # Open, "d" picks the first entry beginning with it, not the next one after the current entry.
+    press("alt+Down")
+    press("d")
+    press("Return")
+    wait_until(lambda: combo.name == "days this year", what="type-ahead in the open list")
+    press("shift+Tab", "shift+Tab")
+    wait_until(lambda: reader.focused() == "Add Strings", what="back on Add Strings")
+    press("Return")
+    wait_until(lambda: reader.rows(table) == 3, what="Enter to add a line")
+    assert re.fullmatch(r"days this year = 36[56]", reader.cell(table, 2))
+    assert reader.cell(table, 1) == ""
+
+    program.process.terminate()

@@ -1,0 +1,69 @@
+"""Start-up and closing under a real window manager, in both looks, as a person and a screen
+reader meet the window."""
+
+import os
+import tempfile
+
+import pytest
+from Xlib import Xatom
+
+from screen_reader import ScreenReader
+from stage import SCREEN, Program, wait_until
+
+
+def frame_of(stage, window):
+    """The window manager's frame around a client window, as (x, y, width, height)."""
+    while True:
+        parent = window.query_tree().parent
+        if parent == stage.root:
+            geometry = window.get_geometry()
+            return geometry.x, geometry.y, geometry.width, geometry.height
+        window = parent
+
+
+def icon_sizes(stage, window):
+    data = window.get_full_property(stage.x.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL).value
+    sizes, index = [], 0
+    while index < len(data):
+        width, height = data[index], data[index + 1]
+        sizes.append((width, height))
+        index += 2 + width * height
+    return sorted(sizes)
+
+
+@pytest.mark.parametrize("style, close_with", [(None, "alt+F4"), ("windows", "close box")],
+                         ids=["visual-styles", "classic"])
+def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stage, style,
+                                                                     close_with):
+    stage = managed_stage
+    stage.move(1, 1)
+    with tempfile.NamedTemporaryFile("w", suffix=".qss", delete=False) as sheet:
+        sheet.write("* { background: red; color: red; }\n")
+    try:
+        program = Program(stage, style=style, args=["-reverse", "-stylesheet", sheet.name])
+        reader = ScreenReader()
+        wait_until(lambda: reader.focused() == "Add Strings", what="the focus on Add Strings")
+    finally:
+        os.unlink(sheet.name)
+
+    assert program.window.get_wm_name() == "Pelquin Magic!"
+    client = program.window.get_geometry()
+    assert (client.width, client.height) == (508, 349)
+    x, y, width, height = wait_until(
+        lambda: frame_of(stage, program.window) if frame_of(stage, program.window)[2] > 508
+        else None, what="the window manager's frame")
+    assert abs(x + width / 2 - SCREEN[0] / 2) <= 1, "the frame is not centred across"
+    assert abs(y + height / 2 - SCREEN[1] / 2) <= 1, "the frame is not centred down"
+    assert icon_sizes(stage, program.window) == [(16, 16), (24, 24), (32, 32), (48, 48)]
+
+    # Neither -reverse nor the style sheet took effect: Add Strings stays at the right, unpainted.
+    button = reader.find("Add Strings", "push button").queryComponent().getExtents(0)
+    left, top = program.client_origin()
+    assert (button.x - left, button.y - top) == (422, 8)
+    assert stage.pixels(left + 250, top + 90, 1, 1)[0][0] != (255, 0, 0)
+
+    if close_with == "alt+F4":
+        stage.key("alt+F4")
+    else:  # the close box at the right end of the title bar
+        stage.click(x + width - 12, y + 10)
+    assert program.wait(timeout=10) == 0

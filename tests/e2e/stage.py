@@ -121,7 +121,9 @@ class Stage:
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
 
     def move(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y)
+        pointer = self.root.query_pointer()
+        if (pointer.root_x, pointer.root_y) != (x, y):  # --sync would wait for a move forever
+            self.xdotool("mousemove", "--sync", x, y)
 
     def click(self, x, y, button=1, repeat=1, delay_ms=80):
         self.move(x, y)

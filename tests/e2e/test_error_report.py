@@ -24,7 +24,11 @@ def test_error_report_caption_comes_from_the_programs_own_file(bare_stage):
                 if not pop_up and name and name != "Pelquin Magic!":
                     return name
             return None
-        assert wait_until(report, timeout=10, what="the error report") == "Pelquinmagic"
-        stage.key("Return")
-        wait_until(lambda: not report(), timeout=5, what="the report to close")
+        # Quick clicks keep giving the error, never the notice: a failed attempt is not recorded.
+        for attempt in range(3):
+            if attempt:
+                stage.click(*program.at(*TASK_DIALOG_BUTTON))
+            assert wait_until(report, timeout=10, what="the error report") == "Pelquinmagic"
+            stage.key("Return")
+            wait_until(lambda: not report(), timeout=5, what="the report to close")
         program.process.terminate()

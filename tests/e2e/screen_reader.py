@@ -10,17 +10,23 @@ def atspi():
 
 
 class ScreenReader:
-    def __init__(self, application_name="PelquinMagic"):
+    """Reads one running program: the one with that process id."""
+
+    def __init__(self, program):
         self.pyatspi = atspi()
-        self.application = wait_until(lambda: self._application(application_name), timeout=20,
+        pid = program.process.pid
+        self.application = wait_until(lambda: self._application(pid), timeout=20,
                                       what="the program on the accessibility bus")
 
-    def _application(self, name):
+    def _application(self, pid):
         desktop = self.pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             child = desktop.getChildAtIndex(index)
-            if child is not None and child.name == name:
-                return child
+            try:
+                if child is not None and child.get_process_id() == pid:
+                    return child
+            except Exception:  # an application that has just gone
+                continue
         return None
 
     def find(self, name=None, role=None, within=None):

@@ -46,7 +46,7 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
     stage = managed_stage
     stage.move(1, 1)
     program = Program(stage)
-    reader = ScreenReader()
+    reader = ScreenReader(program)
     table = reader.find("Lines", "table")
     stage.key("Tab", "Tab", "c")  # "checkbox status" in the drop-down list
     stage.key("shift+Tab", "shift+Tab")
@@ -106,7 +106,7 @@ def test_guard_double_click_steps_and_independent_buttons(managed_stage):
     stage = managed_stage
     stage.move(1, 1)
     program = Program(stage)
-    reader = ScreenReader()
+    reader = ScreenReader(program)
     table = reader.find("Lines", "table")
     stage.key("Tab", "Tab", "c")
 

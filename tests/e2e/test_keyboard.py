@@ -14,7 +14,7 @@ def test_keyboard_alone_reaches_and_works_every_control(managed_stage):
     stage = managed_stage
     stage.move(1, 1)
     program = Program(stage)
-    reader = ScreenReader()
+    reader = ScreenReader(program)
     wait_until(lambda: reader.focused() == "Add Strings", what="the focus on Add Strings")
 
     def press(*keys):

@@ -41,7 +41,7 @@ def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stag
         sheet.write("* { background: red; color: red; }\n")
     try:
         program = Program(stage, style=style, args=["-reverse", "-stylesheet", sheet.name])
-        reader = ScreenReader()
+        reader = ScreenReader(program)
         wait_until(lambda: reader.focused() == "Add Strings", what="the focus on Add Strings")
     finally:
         os.unlink(sheet.name)

@@ -1,0 +1,66 @@
+"""Add Strings on a real X server with the calendar set through faketime, the lines read back from
+the list's cells through the accessibility bus."""
+
+import re
+import time
+
+import pytest
+
+from screen_reader import ScreenReader
+from stage import Program, wait_until
+
+ADD_STRINGS = (422 + 39, 8 + 12)
+ENTRIES = ["days this year", "weeks this year", "this week number", "milliseconds today",
+           "random from", "dupe string", "checkbox status"]
+WORDS = "one|two|three|four|five|six|seven"
+
+
+def faked(day):
+    """The wall clock starting at noon of that day and running ten times as fast."""
+    return {"LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+            "FAKETIME": f"@{day} 12:00:00 x10", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+
+CASES = [  # day, then the expected line of each entry picked, in order
+    ("2008-06-01", [(0, "days this year = 366"), (1, "weeks this year = 52")]),
+    ("2009-05-21", [(0, "days this year = 365"), (1, "weeks this year = 53"),
+                    (2, "this is week #21")]),
+    ("2010-01-01", [(2, "this is week #53"), (1, "weeks this year = 52")]),
+    ("2008-12-29", [(2, "this is week #1")]),
+    ("2010-01-04", [(2, "this is week #1")]),
+    ("2020-03-01", [(1, "weeks this year = 53"), (0, "days this year = 366")]),
+    # Week 1 of 2020 starts on Monday 30 December 2019.
+    ("2019-12-31", [(2, "this is week #1"), (1, "weeks this year = 52")]),
+    ("2020-01-01", [(2, "this is week #1")]),
+    ("2026-12-16", [(3, r"milliseconds today: 432\d{5}"), (4, f"(?:{WORDS})"),
+                    (5, "A{1,15}"), (6, "NOT checked")]),
+]
+
+
+@pytest.mark.parametrize("day, picks", CASES, ids=[day for day, _ in CASES])
+def test_each_entry_appends_its_line(managed_stage, day, picks):
+    stage = managed_stage
+    stage.move(1, 1)
+    program = Program(stage, extra_env=faked(day))
+    reader = ScreenReader(program)
+    table = reader.wait_for("Lines", "table")
+    combo = reader.find(role="combo box")
+
+    # Nothing chosen yet: Add Strings adds no line.
+    stage.click(*program.at(*ADD_STRINGS))
+    time.sleep(0.3)
+    assert reader.rows(table) == 2
+
+    for count, (entry, line) in enumerate(picks, start=1):
+        time.sleep(0.6)  # a new prefix for the type-ahead, and past the guard's second
+        wait_until(lambda: reader.focused() == "Add Strings", what="the focus on Add Strings")
+        stage.key("Tab", "Tab")
+        wait_until(lambda: reader.focused() in ENTRIES + ["Date function"],
+                   what="the focus on the list")
+        stage.type(ENTRIES[entry][:3])
+        wait_until(lambda: combo.name == ENTRIES[entry], what=f"entry {entry} chosen")
+        stage.click(*program.at(*ADD_STRINGS))
+        wait_until(lambda: reader.rows(table) == 2 + count, what=f"the line of entry {entry}")
+        assert re.fullmatch(line, reader.cell(table, 1 + count)), reader.cell(table, 1 + count)
+    assert reader.cell(table, 0) == reader.cell(table, 1) == ""
+    program.process.terminate()

@@ -121,6 +121,7 @@ class Stage:
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
 
     def move(self, x, y):
+        x, y = min(max(x, 0), SCREEN[0] - 1), min(max(y, 0), SCREEN[1] - 1)
         pointer = self.root.query_pointer()
         if (pointer.root_x, pointer.root_y) != (x, y):  # --sync would wait for a move forever
             self.xdotool("mousemove", "--sync", x, y)

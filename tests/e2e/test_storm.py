@@ -1,0 +1,104 @@
+"""A seeded storm of random input against the real program: clicks, double-clicks, wheel steps
+and keys over the window and beyond it, dialogs and notices coming and going with it. Afterwards
+the program must still answer, every line in its list must have one of the seven forms, nothing
+may have been reported by the sanitizers, and closing the window must end it with exit code 0.
+
+PELQUIN_STORM_SECONDS sets how long (60 by default), PELQUIN_STORM_SEED replays a run."""
+
+import os
+import random
+import re
+import time
+
+from screen_reader import ScreenReader
+from stage import Program, wait_until
+
+LINE_FORMS = [
+    r"days this year = 36[56]",
+    r"weeks this year = 5[23]",
+    r"this is week #(?:[1-9]|[1-4]\d|5[0-3])",
+    r"milliseconds today: (?:0|[1-9]\d{0,7})",
+    r"(?:one|two|three|four|five|six|seven)",
+    r"A{1,15}",
+    r"(?:NOT )?checked",
+]
+KEYS = ["Tab", "shift+Tab", "Return", "space", "Escape", "Up", "Down", "Left", "Right", "Prior",
+        "Next", "Home", "End", "alt+Down", "a", "c", "d", "m", "r", "t", "w", "x"]
+SANITIZER_REPORTS = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
+MARGIN = 60  # pixels beyond the window's edges
+TITLE_BAR = 24  # left alone: a double-click there would only maximise the window
+
+
+def storm_actions(rng, width, height):
+    """Random actions, each (kind, arguments), over the client area and around it."""
+    while True:
+        roll = rng.random()
+        x = rng.randrange(-MARGIN, width + MARGIN)
+        above = 0 if -TITLE_BAR <= x < width + TITLE_BAR else -MARGIN  # never on the title bar
+        y = rng.randrange(above, height + MARGIN)
+        inside = 0 <= x < width and 0 <= y < height
+        if roll < 0.35:
+            yield "click", (x, y, 1 if not inside or rng.random() < 0.8 else 3, 1)
+        elif roll < 0.45:
+            yield "click", (x, y, 1, 2)
+        elif roll < 0.55 and inside:
+            yield "wheel", (x, y, rng.choice([4, 5]))
+        else:
+            yield "key", (rng.choice(KEYS),)
+
+
+def test_random_input_leaves_the_program_whole(managed_stage):
+    seconds = float(os.environ.get("PELQUIN_STORM_SECONDS", "60"))
+    seed = int(os.environ.get("PELQUIN_STORM_SEED") or random.SystemRandom().randrange(2**32))
+    print(f"storm seed {seed}, {seconds:g} s (replay: scripts/storm {seconds:g} {seed})", flush=True)
+    replay = f"seed {seed}: replay with scripts/storm {seconds:g} {seed}"
+
+    stage = managed_stage
+    stage.move(1, 1)
+    program = Program(stage)
+    rng = random.Random(seed)
+    end = time.monotonic() + seconds
+    actions = storm_actions(rng, 508, 349)
+    count = 0
+    while time.monotonic() < end:
+        assert program.process.poll() is None, f"the program ended ({replay}):\n{program.log()}"
+        kind, arguments = next(actions)
+        if kind == "click":
+            x, y, button, repeat = arguments
+            stage.click(*program.at(x, y), button=button, repeat=repeat)
+        elif kind == "wheel":
+            x, y, button = arguments
+            stage.click(*program.at(x, y), button=button)
+        else:
+            stage.key(*arguments)
+        count += 1
+        time.sleep(rng.choice([0.02, 0.1, 0.3, 0.7]))
+    print(f"{count} actions", flush=True)
+
+    # Whatever is up goes: dialogs and notices close with Escape, an open list too.
+    reader = ScreenReader(program)
+    for _ in range(10):
+        stage.key("Escape")
+        time.sleep(0.2)
+    assert program.process.poll() is None, f"the program ended ({replay}):\n{program.log()}"
+
+    # It still answers: a known line can be added.
+    table = reader.find("Lines", "table")
+    rows = reader.rows(table)
+    stage.click(*program.at(296 + 60, 10 + 10))  # the drop-down list opens
+    time.sleep(0.7)
+    stage.type("dup")
+    stage.key("Return")
+    time.sleep(1.2)
+    stage.click(*program.at(422 + 39, 8 + 12))
+    wait_until(lambda: reader.rows(table) == rows + 1, what=f"a line to be added ({replay})")
+    assert re.fullmatch("A{1,15}", reader.cell(table, rows)), replay
+
+    lines = [reader.cell(table, row) for row in range(reader.rows(table))]
+    assert lines[:2] == ["", ""], replay
+    for row, line in enumerate(lines[2:], start=2):
+        assert any(re.fullmatch(form, line) for form in LINE_FORMS), f"row {row}: {line!r} ({replay})"
+
+    stage.key("alt+F4")
+    assert program.wait(timeout=30) == 0, f"exit code ({replay}):\n{program.log()}"
+    assert not SANITIZER_REPORTS.search(program.log()), f"{replay}:\n{program.log()}"

@@ -79,7 +79,9 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
             wait_until(lambda: window.get_geometry().height == collapsed,
                        what="Details to collapse")
 
-            # The main window takes neither clicks nor keys while the dialog is up.
+            # The main window is disabled and takes no clicks while the dialog is up.
+            button = reader.find("Add Strings", "push button")
+            assert not reader.has_state(button, "enabled"), "the window stayed enabled"
             rows = reader.rows(table)
             stage.click(*program.at(*ADD_STRINGS))
             time.sleep(0.5)
@@ -94,6 +96,7 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
             stage.key("alt+F4")
         wait_until(lambda: dialog_window(stage, program) is None, what=f"{closing} to close it")
         wait_until(lambda: reader.focused() == "Task Dialog", what="focus back on Task Dialog")
+        assert reader.has_state(reader.find("Add Strings", "push button"), "enabled")
 
     # The window is usable again: Add Strings adds its line.
     rows = reader.rows(table)

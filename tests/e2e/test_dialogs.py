@@ -12,6 +12,11 @@ ADD_STRINGS = (422 + 39, 8 + 12)
 TASK_DIALOG = (24 + 37, 204 + 12)
 CONTENT = ("This is the new Task Dialog button, a component which allows you to specify all the "
            "details of this dialog window at design time.  Nice!")
+HALF_SPEED_CLOCK = {
+    "LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+    "FAKETIME": "+0 x0.5",
+    "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+}
 EXPANDED = ("Here are details that can be listed in a field called, ExpandedText, which looks "
             "like it can hold a really very long line.")
 
@@ -108,7 +113,9 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
 def test_guard_double_click_steps_and_independent_buttons(managed_stage):
     stage = managed_stage
     stage.move(1, 1)
-    program = Program(stage)
+    # The wall clock at half speed: 0.6 s steps on it stay under a second apart however slowly
+    # a busy machine passes the clicks on.
+    program = Program(stage, extra_env=HALF_SPEED_CLOCK)
     reader = ScreenReader(program)
     table = reader.find("Lines", "table")
     stage.key("Tab", "Tab", "c")
@@ -130,16 +137,16 @@ def test_guard_double_click_steps_and_independent_buttons(managed_stage):
     assert notice() is None
 
     # Attempts 0.6 s apart: the first passes, the next two are refused.
-    time.sleep(1.2)
+    time.sleep(2.4)
     stage.click(*program.at(*ADD_STRINGS))
     for _ in range(2):
-        time.sleep(0.6)
+        time.sleep(1.2)
         stage.click(*program.at(*ADD_STRINGS))
         close_notice()
     assert reader.rows(table) == 4
 
     # The buttons keep their own moments: Task Dialog right after Add Strings still opens.
-    time.sleep(1.2)
+    time.sleep(2.4)
     stage.click(*program.at(*ADD_STRINGS))
     stage.click(*program.at(*TASK_DIALOG))
     wait_until(lambda: dialog_window(stage, program), what="the task dialog")

@@ -103,6 +103,7 @@ QSize TBalloonHint::BodySize() const
 void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
 {
     m_title = title;
+    setAccessibleName(title); // what a screen reader reads out when the pop-up appears
     m_asBalloon = VisualStylesEnabled();
     const QScreen *target = QGuiApplication::screenAt(pointer);
     const QRect screenRect = (target ? target : QGuiApplication::primaryScreen())->geometry();

@@ -4,7 +4,8 @@ import time
 
 import pytest
 
-from stage import Program, wait_until
+from screen_reader import ScreenReader
+from stage import Program, Stage, wait_until
 
 # Client rectangles of the window's controls (left, top, width, height).
 HINTED = {
@@ -19,6 +20,14 @@ UNHINTED = {
     "Label1": (96, 64, 31, 13),
 }
 PALE_YELLOW = (0xFF, 0xFF, 0xE1)
+TEXTS = {
+    (422, 8, 78, 25): "Click this button to add the selected string to the list below",
+    (24, 16, 177, 17): "This CheckBox is used by one of the strings in the ComboBox to the right",
+    (296, 10, 123, 21): "the ComboBox allows selection of various pre-populated items",
+    (0, 332, 508, 17): "Control this ProgressBar with the TrackBar above",
+    (128, 260, 150, 45): "Slide this TrackBar back and forth to see the progress bar fill up or empty",
+    (24, 204, 75, 25): "If themes are enabled, the TaskDialog is a Vista-like dialog with new features",
+}
 
 
 def centre(rect):
@@ -102,4 +111,37 @@ def test_controls_without_a_hint_show_none(bare_stage):
         stage.move(*program.at(*centre(rect)))
         time.sleep(0.6)
         assert not hints(stage), f"{name} showed a hint"
+    program.process.terminate()
+
+
+@pytest.fixture(scope="module")
+def reading_stage():
+    """A display with the accessibility bus and no window manager, one per file (the library keeps
+    the first bus it was given)."""
+    stage = Stage(accessibility=True)
+    yield stage
+    stage.close()
+
+
+@pytest.mark.parametrize("style", [None, "windows"], ids=["visual-styles", "classic"])
+def test_every_hinted_control_shows_its_own_text(reading_stage, style):
+    stage = reading_stage
+    stage.move(1, 1)
+    program = Program(stage, style=style)
+    reader = ScreenReader(program)
+
+    def hint_text():
+        for index in range(reader.application.childCount):
+            window = reader.application.getChildAtIndex(index)
+            if window.name != "Pelquin Magic!" and reader.has_state(window, "showing"):
+                return window.name
+        return None
+
+    for rect, text in TEXTS.items():
+        leave_everything(stage)
+        wait_until(lambda: hint_text() is None, timeout=3, what="no hint")
+        rest_on(stage, program, rect)
+        time.sleep(0.1)
+        assert hint_text() is None, f"{text!r} showed before its delay"
+        assert wait_until(hint_text, timeout=3, what=f"the hint {text!r}") == text
     program.process.terminate()

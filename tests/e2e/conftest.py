@@ -1,6 +1,16 @@
+import signal
+
 import pytest
 
 from stage import Stage
+
+
+def _interrupted(signum, frame):
+    raise KeyboardInterrupt(f"signal {signum}")
+
+
+# A test run ended from outside (ctest's timeout, say) still tears its stages down.
+signal.signal(signal.SIGTERM, _interrupted)
 
 
 @pytest.fixture

@@ -198,9 +198,13 @@ class Program:
 
     def _named(self, window, name):
         """The window of that name at or below a top-level window (a manager may frame it)."""
-        if window.get_wm_name() == name:
-            return window
-        for child in window.query_tree().children:
+        try:  # a window may go while it is looked at
+            if window.get_wm_name() == name:
+                return window
+            children = window.query_tree().children
+        except error.XError:
+            return None
+        for child in children:
             found = self._named(child, name)
             if found:
                 return found

@@ -26,7 +26,11 @@ def other_windows(stage, program):
     found = {}
 
     def walk(window):
-        for child in window.query_tree().children:
+        try:
+            children = window.query_tree().children
+        except Exception:  # gone while looking
+            return
+        for child in children:
             try:
                 attributes = child.get_attributes()
                 name = child.get_wm_name()

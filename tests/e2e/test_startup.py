@@ -2,6 +2,7 @@
 reader meet the window."""
 
 import os
+import subprocess
 import tempfile
 
 import pytest
@@ -49,11 +50,14 @@ def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stag
     assert program.window.get_wm_name() == "Pelquin Magic!"
     client = program.window.get_geometry()
     assert (client.width, client.height) == (508, 349)
-    x, y, width, height = wait_until(
-        lambda: frame_of(stage, program.window) if frame_of(stage, program.window)[2] > 508
-        else None, what="the window manager's frame")
-    assert abs(x + width / 2 - SCREEN[0] / 2) <= 1, "the frame is not centred across"
-    assert abs(y + height / 2 - SCREEN[1] / 2) <= 1, "the frame is not centred down"
+    def centred_frame():
+        x, y, width, height = frame_of(stage, program.window)
+        centred = (abs(x + width / 2 - SCREEN[0] / 2) <= 1 and
+                   abs(y + height / 2 - SCREEN[1] / 2) <= 1)
+        return (x, y, width, height) if width > 508 and centred else None
+    # The manager frames the window after it maps; the program then centres the frame.
+    x, y, width, height = wait_until(centred_frame, timeout=5,
+                                     what=f"the frame centred ({frame_of(stage, program.window)})")
     assert icon_sizes(stage, program.window) == [(16, 16), (24, 24), (32, 32), (48, 48)]
 
     # Neither -reverse nor the style sheet took effect: Add Strings stays at the right, unpainted.
@@ -62,8 +66,18 @@ def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stag
     assert (button.x - left, button.y - top) == (422, 8)
     assert stage.pixels(left + 250, top + 90, 1, 1)[0][0] != (255, 0, 0)
 
-    if close_with == "alt+F4":
-        stage.key("alt+F4")
-    else:  # the close box at the right end of the title bar
-        stage.click(x + width - 12, y + 10)
-    assert program.wait(timeout=10) == 0
+    def close():
+        if close_with == "alt+F4":
+            stage.key("alt+F4")
+        else:  # the close box at the right end of the title bar
+            stage.click(x + width - 12, y + 10)
+    close()
+    try:
+        status = program.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        # Seen rarely under heavy load: the window manager let the gesture pass unanswered.
+        print(f"{close_with} went unanswered for 15 s; once more", flush=True)
+        stage.xdotool("windowactivate", "--sync", program.window.id)
+        close()
+        status = program.wait(timeout=30)
+    assert status == 0

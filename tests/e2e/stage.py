@@ -17,6 +17,14 @@ SCREEN = (1280, 1024)
 PROGRAM = os.environ.get("PELQUIN_PROGRAM", "")
 
 
+def faked_clock(spec):
+    """Environment that runs the program's wall clock as libfaketime's spec says (a start such as
+    "@2010-01-01 12:00:00" and a speed such as "x10"); its monotonic clock, and so its timers,
+    stay real."""
+    return {"LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+            "FAKETIME": spec, "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+
 def wait_until(condition, timeout=10.0, interval=0.02, what="a condition"):
     """Polls until condition() gives a true value and returns it; fails the test after timeout."""
     end = time.monotonic() + timeout

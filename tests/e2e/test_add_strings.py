@@ -7,7 +7,7 @@ import time
 import pytest
 
 from screen_reader import ScreenReader
-from stage import Program, wait_until
+from stage import Program, faked_clock, wait_until
 
 ADD_STRINGS = (422 + 39, 8 + 12)
 ENTRIES = ["days this year", "weeks this year", "this week number", "milliseconds today",
@@ -17,8 +17,7 @@ WORDS = "one|two|three|four|five|six|seven"
 
 def faked(day):
     """The wall clock starting at noon of that day and running ten times as fast."""
-    return {"LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-            "FAKETIME": f"@{day} 12:00:00 x10", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+    return faked_clock(f"@{day} 12:00:00 x10")
 
 
 CASES = [  # day, then the expected line of each entry picked, in order

@@ -6,17 +6,13 @@ import time
 from Xlib import Xatom
 
 from screen_reader import ScreenReader
-from stage import Program, wait_until
+from stage import Program, faked_clock, wait_until
 
 ADD_STRINGS = (422 + 39, 8 + 12)
 TASK_DIALOG = (24 + 37, 204 + 12)
 CONTENT = ("This is the new Task Dialog button, a component which allows you to specify all the "
            "details of this dialog window at design time.  Nice!")
-HALF_SPEED_CLOCK = {
-    "LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-    "FAKETIME": "+0 x0.5",
-    "FAKETIME_DONT_FAKE_MONOTONIC": "1",
-}
+HALF_SPEED_CLOCK = faked_clock("+0 x0.5")
 EXPANDED = ("Here are details that can be listed in a field called, ExpandedText, which looks "
             "like it can hold a really very long line.")
 
@@ -40,15 +36,12 @@ def other_windows(stage, program):
                 found[name] = child
             walk(child)
     walk(stage.root)
-    found.pop("Pelquin Magic!", None) if found.get("Pelquin Magic!") == program.window else None
     return found
 
 
 def dialog_window(stage, program):
-    for name, window in other_windows(stage, program).items():
-        if name == "Pelquin Magic!":
-            return window
-    return None
+    """The task dialog: captioned like the main window."""
+    return other_windows(stage, program).get("Pelquin Magic!")
 
 
 def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(managed_stage):

@@ -3,18 +3,14 @@ line never scrolls it, whether it shows its top, its middle or its end."""
 
 import time
 
-from stage import Program, wait_until
+from stage import Program, faked_clock, wait_until
 
 GRID = (296, 39, 204, 279)        # client rectangle of the list
 VIEW = (297, 40, 180, 277)        # inside its frame, left of the scroll bar
 SCROLL_BAR = (480, 40, 19, 277)  # the vertical scroll bar, with a little of the view
 ROW = 24
 WHOLE = 11 * ROW  # the fixed row and ten normal rows fit whole; the last 13 pixels show a part
-FAST_CLOCK = {  # the wall clock runs ten times faster, so clicks 0.15 s apart are 1.5 s apart
-    "LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-    "FAKETIME": "+0 x10",
-    "FAKETIME_DONT_FAKE_MONOTONIC": "1",
-}
+FAST_CLOCK = faked_clock("+0 x10")  # ten times faster: clicks 0.15 s apart are 1.5 s apart
 
 
 def capture(stage, program, rect):

@@ -11,3 +11,12 @@ function(pelquin_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
 endfunction()
+
+# Puts a layer's headers within reach as "<layer>/Header.h" of the layers above it and of nothing
+# below: each layer's include folder holds only a link to its own sources.
+function(pelquin_layer target layer)
+    set(folder ${PROJECT_BINARY_DIR}/layers/${layer})
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/${layer} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${folder})
+endfunction()

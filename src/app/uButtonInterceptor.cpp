@@ -10,7 +10,7 @@ namespace uButtonInterceptor {
 void TButton::Click()
 {
     const core::Moment now = core::Now();
-    const auto wholeSeconds = static_cast<std::int64_t>(std::fabs(now - LastClickTime) * 86400.0);
+    const auto wholeSeconds = static_cast<std::int64_t>(std::fabs(now - LastClickTime) * core::SecondsPerDay);
     if (wholeSeconds > static_cast<std::int64_t>(MinClickSeconds))
         components::TButton::Click();
     else

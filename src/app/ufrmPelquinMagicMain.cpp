@@ -2,6 +2,8 @@
 
 #include "uEntryLines.h"
 
+#include "components/StandardClasses.h"
+
 #include "core/Random.h"
 
 TfrmPelquinMagicMain *frmPelquinMagicMain = nullptr;

@@ -1,15 +1,15 @@
 #include "BalloonHintController.h"
 
 #include "TBalloonHint.h"
-#include "TForm.h"
 
 #include <QCursor>
 #include <QEvent>
 
 namespace components {
 
-BalloonHintController::BalloonHintController(TBalloonHint &balloon)
-    : QObject(&balloon), m_balloon(balloon),
+BalloonHintController::BalloonHintController(TBalloonHint &balloon,
+                                             std::function<bool()> hintsShown)
+    : QObject(&balloon), m_balloon(balloon), m_hintsShown(std::move(hintsShown)),
       m_machine(*this, balloon.Delay(), balloon.HideAfter())
 {
     for (auto [timer, which] : {std::pair{&m_delay, HintStateMachine::Timer::Delay},
@@ -23,6 +23,8 @@ BalloonHintController::BalloonHintController(TBalloonHint &balloon)
     }
     connect(&balloon, &TBalloonHint::FullyVisible, this,
             [this] { m_machine.BalloonFullyVisible(); });
+    connect(&balloon, &TBalloonHint::TimesChanged, this,
+            [this] { m_machine.SetTimes(m_balloon.Delay(), m_balloon.HideAfter()); });
 }
 
 void BalloonHintController::Watch(QWidget *control)
@@ -34,12 +36,10 @@ void BalloonHintController::Watch(QWidget *control)
 bool BalloonHintController::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Enter: {
-        const auto *form = qobject_cast<const TForm *>(static_cast<QWidget *>(watched)->window());
-        if (!form || form->ShowHint())
+    case QEvent::Enter:
+        if (m_hintsShown())
             m_machine.PointerEntered(watched);
         break;
-    }
     case QEvent::Leave:
     case QEvent::Hide:
         m_machine.PointerLeft(watched);

@@ -6,21 +6,24 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 namespace components {
 
 class TBalloonHint;
 
 // Watches the pointer entering and leaving the controls that show a balloon, runs the hint
-// timing on real timers and tells the balloon when to show and hide.
+// timing on real timers and tells the balloon when to show and hide. It lives as long as the
+// balloon, and follows the balloon's Delay and HideAfter as they change.
 class BalloonHintController : public QObject, private HintStateMachine::Effects
 {
     Q_OBJECT
 
 public:
-    explicit BalloonHintController(TBalloonHint &balloon);
+    // hintsShown: whether the window's hints are switched on when the pointer enters a control.
+    BalloonHintController(TBalloonHint &balloon, std::function<bool()> hintsShown);
 
     void Watch(QWidget *control);
-    void SetTimes(int delayMs, int hideAfterMs) { m_machine.SetTimes(delayMs, hideAfterMs); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,6 +36,7 @@ private:
     QTimer &TimerFor(HintStateMachine::Timer timer);
 
     TBalloonHint &m_balloon;
+    std::function<bool()> m_hintsShown;
     HintStateMachine m_machine;
     QTimer m_delay;
     QTimer m_hideAfter;

@@ -1,38 +1,11 @@
 #include "ClassRegistry.h"
 
-#include "TBalloonHint.h"
-#include "TButton.h"
-#include "TCheckBox.h"
-#include "TComboBox.h"
-#include "TLabel.h"
-#include "TLabeledEdit.h"
-#include "TLinkLabel.h"
-#include "TProgressBar.h"
-#include "TStringGrid.h"
-#include "TTaskDialog.h"
-#include "TTrackBar.h"
-
 namespace components {
 
 QWidget *ClassRegistry::Create(const QString &className, QWidget *parent) const
 {
     const auto factory = m_factories.constFind(className);
     return factory == m_factories.cend() ? nullptr : (*factory)(parent);
-}
-
-void RegisterStandardClasses(ClassRegistry &registry)
-{
-    registry.Register<TBalloonHint>(QStringLiteral("TBalloonHint"));
-    registry.Register<TButton>(QStringLiteral("TButton"));
-    registry.Register<TCheckBox>(QStringLiteral("TCheckBox"));
-    registry.Register<TComboBox>(QStringLiteral("TComboBox"));
-    registry.Register<TLabel>(QStringLiteral("TLabel"));
-    registry.Register<TLabeledEdit>(QStringLiteral("TLabeledEdit"));
-    registry.Register<TLinkLabel>(QStringLiteral("TLinkLabel"));
-    registry.Register<TProgressBar>(QStringLiteral("TProgressBar"));
-    registry.Register<TStringGrid>(QStringLiteral("TStringGrid"));
-    registry.Register<TTaskDialog>(QStringLiteral("TTaskDialog"));
-    registry.Register<TTrackBar>(QStringLiteral("TTrackBar"));
 }
 
 } // namespace components

@@ -28,7 +28,4 @@ private:
     QHash<QString, Factory> m_factories;
 };
 
-// The kit's standard controls and components under their layout names.
-void RegisterStandardClasses(ClassRegistry &registry);
-
 } // namespace components

@@ -1,13 +1,15 @@
 #include "FormLoader.h"
 
+#include "Anchoring.h"
 #include "ClassRegistry.h"
-#include "TForm.h"
 
 #include "core/Exception.h"
 
 #include <QFile>
+#include <QMetaEnum>
 #include <QMetaMethod>
 #include <QRect>
+#include <QWidget>
 #include <QXmlStreamReader>
 
 namespace components {
@@ -19,12 +21,12 @@ std::string Utf8(const QString &text)
 }
 
 // Reads the part of the Designer format our layouts use: nested widgets with their properties
-// (string, number, bool, rect, font), the tab order and the connections. Reading it ourselves
+// (string, number, bool, rect, font, enum, set), the tab order and the connections. Reading it ourselves
 // keeps the Designer runtime, and the OpenGL libraries it drags in, out of the program's start.
 class LayoutReader
 {
 public:
-    LayoutReader(TForm &form, const ClassRegistry &registry, QIODevice &file)
+    LayoutReader(QWidget &form, const ClassRegistry &registry, QIODevice &file)
         : m_form(form), m_registry(registry), m_xml(&file)
     {
     }
@@ -86,14 +88,20 @@ private:
         const QByteArray name = m_xml.attributes().value(QLatin1String("name")).toLatin1();
         if (!m_xml.readNextStartElement())
             Fail(QStringLiteral("property %1 has no value").arg(QLatin1String(name)));
-        const QVariant value = ReadValue(widget);
+        const QVariant value = ReadValue(widget, name);
         m_xml.skipCurrentElement(); // </property>
-        widget.setProperty(name.constData(), value);
+        const int index = widget.metaObject()->indexOfProperty(name.constData());
+        if (index >= 0 && !widget.metaObject()->property(index).write(&widget, value))
+            Fail(QStringLiteral("%1 cannot hold that value").arg(QLatin1String(name)));
+        if (index < 0)
+            widget.setProperty(name.constData(), value);
     }
 
-    QVariant ReadValue(const QWidget &widget)
+    QVariant ReadValue(const QWidget &widget, const QByteArray &property)
     {
         const auto type = m_xml.name();
+        if (type == QLatin1String("enum") || type == QLatin1String("set"))
+            return ReadEnumeration(widget, property, type == QLatin1String("set"));
         if (type == QLatin1String("string"))
             return m_xml.readElementText();
         if (type == QLatin1String("number"))
@@ -133,6 +141,51 @@ private:
             return font;
         }
         Fail(QStringLiteral("values of type %1 are not supported").arg(type));
+    }
+
+    // The class's own enumeration for a property it declares; for the properties any control may
+    // carry, the kit's enumeration of that name.
+    QMetaEnum EnumerationOf(const QWidget &widget, const QByteArray &property) const
+    {
+        const QMetaObject &meta = *widget.metaObject();
+        if (const int index = meta.indexOfProperty(property.constData()); index >= 0) {
+            if (!meta.property(index).isEnumType())
+                Fail(QStringLiteral("%1 takes no enumeration").arg(QLatin1String(property)));
+            return meta.property(index).enumerator();
+        }
+        const QMetaObject &kit = Anchoring::staticMetaObject;
+        const int index = kit.indexOfEnumerator(property.constData());
+        if (index < 0)
+            Fail(QStringLiteral("%1 takes no enumeration").arg(QLatin1String(property)));
+        return kit.enumerator(index);
+    }
+
+    // Values as Designer writes them: one key for an enumeration, keys joined by | for a set, each
+    // key bare or qualified by its class (TTaskDialog::tcbOk).
+    int ReadEnumeration(const QWidget &widget, const QByteArray &property, bool isSet)
+    {
+        const QString text = m_xml.readElementText().trimmed();
+        const QMetaEnum enumeration = EnumerationOf(widget, property);
+        if (enumeration.isFlag() != isSet)
+            Fail(QStringLiteral("%1 is written as <%2>")
+                     .arg(QLatin1String(property),
+                          QLatin1String(enumeration.isFlag() ? "set" : "enum")));
+        const QString scope =
+            QString::fromLatin1(enumeration.scope()).section(QStringLiteral("::"), -1);
+        int value = 0;
+        const QStringList keys =
+            isSet ? text.split(QLatin1Char('|'), Qt::SkipEmptyParts) : QStringList{text};
+        for (QString key : keys) {
+            key = key.trimmed();
+            if (key.startsWith(scope + QStringLiteral("::")))
+                key.remove(0, scope.size() + 2);
+            bool known = false;
+            const int keyValue = enumeration.keyToValue(key.toLatin1().constData(), &known);
+            if (!known || key.contains(QLatin1Char(':')))
+                Fail(QStringLiteral("%1 is not a value of %2").arg(key, QLatin1String(property)));
+            value |= keyValue;
+        }
+        return value;
     }
 
     int ReadNumber(const QString &text) const
@@ -193,7 +246,7 @@ private:
         Fail(QStringLiteral("nothing is named %1").arg(name));
     }
 
-    TForm &m_form;
+    QWidget &m_form;
     const ClassRegistry &m_registry;
     QXmlStreamReader m_xml;
     bool m_rootRead = false;
@@ -202,7 +255,7 @@ private:
 
 } // namespace
 
-void LoadFormLayout(TForm &form, const ClassRegistry &registry, const QString &resourcePath)
+void LoadFormLayout(QWidget &form, const ClassRegistry &registry, const QString &resourcePath)
 {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))

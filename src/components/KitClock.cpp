@@ -7,9 +7,9 @@
 namespace components {
 namespace {
 
-KitClockSource &CurrentSource()
+KitMillisecondsSource &CurrentSource()
 {
-    static KitClockSource source;
+    static KitMillisecondsSource source;
     return source;
 }
 
@@ -27,11 +27,11 @@ qint64 RealMilliseconds()
 
 qint64 KitMilliseconds()
 {
-    const KitClockSource &source = CurrentSource();
+    const KitMillisecondsSource &source = CurrentSource();
     return source ? source() : RealMilliseconds();
 }
 
-KitClockSource SetKitClock(KitClockSource source)
+KitMillisecondsSource SetKitMillisecondsSource(KitMillisecondsSource source)
 {
     return std::exchange(CurrentSource(), std::move(source));
 }

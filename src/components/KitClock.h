@@ -10,9 +10,9 @@ namespace components {
 // it so that no test has to wait for real time to pass.
 qint64 KitMilliseconds();
 
-using KitClockSource = std::function<qint64()>;
+using KitMillisecondsSource = std::function<qint64()>;
 
 // Replaces the clock and returns the one it replaced; an empty source restores the real clock.
-KitClockSource SetKitClock(KitClockSource source);
+KitMillisecondsSource SetKitMillisecondsSource(KitMillisecondsSource source);
 
 } // namespace components

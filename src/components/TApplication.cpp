@@ -1,7 +1,7 @@
 #include "TApplication.h"
 
 #include "MessageBox.h"
-#include "TForm.h"
+#include "RunHandler.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +24,7 @@ TApplication::TApplication(const char *programPath)
     // The running program's own file, which neither a link to it nor another argv[0] changes.
     m_title = TitleFromExecutable(QCoreApplication::applicationFilePath());
     Application = this;
+    SetErrorReport([this](const std::exception &error) { HandleException(error); });
     LoadIcon();
 }
 
@@ -52,6 +53,7 @@ TApplication::~TApplication()
 {
     for (const QPointer<TForm> &form : m_forms)
         delete form.data();
+    SetErrorReport({});
     Application = nullptr;
 }
 
@@ -89,15 +91,6 @@ void TApplication::HandleException(const std::exception &error) const
 {
     ShowMessageBox(ErrorReportText(QString::fromUtf8(error.what())), m_title,
                    QMessageBox::Critical);
-}
-
-void RunHandler(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        Application->HandleException(error);
-    }
 }
 
 } // namespace components

@@ -7,12 +7,10 @@
 #include <QString>
 
 #include <exception>
-#include <functional>
 #include <memory>
+#include <vector>
 
 namespace components {
-
-
 
 // The application object: owns the Qt application and the forms, runs the event loop and reports
 // errors that escape event handlers.
@@ -45,6 +43,7 @@ public:
     int Run();
 
     // The default error report: an error box captioned with the title, then the program goes on.
+    // It is where errors raised by event handlers end up while the application exists.
     void HandleException(const std::exception &error) const;
 
     // The error report's text: a full stop is added only when the message is not empty and its
@@ -66,9 +65,5 @@ private:
 
 // The one application object of the process.
 extern TApplication *Application;
-
-// Runs a piece of the program's own code called from an event: an error it raises goes to the
-// default error report here, so it never unwinds through Qt's event loop.
-void RunHandler(const std::function<void()> &handler);
 
 } // namespace components

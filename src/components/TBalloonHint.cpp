@@ -1,6 +1,5 @@
 #include "TBalloonHint.h"
 
-#include "BalloonHintController.h"
 #include "VisualStyles.h"
 
 #include <QGuiApplication>
@@ -64,27 +63,20 @@ TBalloonHint::TBalloonHint(QWidget *parent)
     connect(&m_fade, &QVariantAnimation::finished, this, &TBalloonHint::FadeFinished);
 }
 
-TBalloonHint::~TBalloonHint() = default;
-
 void TBalloonHint::setDelay(int ms)
 {
+    if (ms == m_delay)
+        return;
     m_delay = ms;
-    if (m_controller)
-        m_controller->SetTimes(m_delay, m_hideAfter);
+    emit TimesChanged();
 }
 
 void TBalloonHint::setHideAfter(int ms)
 {
+    if (ms == m_hideAfter)
+        return;
     m_hideAfter = ms;
-    if (m_controller)
-        m_controller->SetTimes(m_delay, m_hideAfter);
-}
-
-void TBalloonHint::Watch(QWidget *control)
-{
-    if (!m_controller)
-        m_controller = new BalloonHintController(*this);
-    m_controller->Watch(control);
+    emit TimesChanged();
 }
 
 QRect TBalloonHint::TextRect() const
@@ -104,7 +96,7 @@ void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
 {
     m_title = title;
     setAccessibleName(title); // what a screen reader reads out when the pop-up appears
-    m_asBalloon = VisualStylesEnabled();
+    m_asBalloon = m_style == bhsBalloon && VisualStylesEnabled();
     const QScreen *target = QGuiApplication::screenAt(pointer);
     const QRect screenRect = (target ? target : QGuiApplication::primaryScreen())->geometry();
     m_placement = PlaceBalloon(pointer, BodySize(), screenRect,

@@ -7,33 +7,32 @@
 
 namespace components {
 
-class BalloonHintController;
-
 // The pop-up of a hint: a balloon with a stem pointing at the mouse pointer that fades in and
 // out, or a plain pale yellow rectangle that simply appears and disappears when visual styles are
-// off. Controls name it as their CustomHint; it shows their Hint as its bold title.
+// off. Controls name it as their CustomHint; it shows their Hint as its bold title. When it shows
+// is up to whoever watches the controls (the form attaches a BalloonHintController).
 class TBalloonHint : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(int Delay READ Delay WRITE setDelay)
     Q_PROPERTY(int HideAfter READ HideAfter WRITE setHideAfter)
-    Q_PROPERTY(QString Style READ Style WRITE setStyle)
+    Q_PROPERTY(BalloonHintStyle Style READ Style WRITE setStyle)
 
 public:
+    // bhsStandard draws the plain rectangle even where visual styles would allow a balloon.
+    enum BalloonHintStyle { bhsStandard, bhsBalloon };
+    Q_ENUM(BalloonHintStyle)
+
     static constexpr int FadeMs = 150;
 
     explicit TBalloonHint(QWidget *parent = nullptr);
-    ~TBalloonHint() override;
 
     int Delay() const { return m_delay; }
     void setDelay(int ms);
     int HideAfter() const { return m_hideAfter; }
     void setHideAfter(int ms);
-    QString Style() const { return m_style; }
-    void setStyle(const QString &style) { m_style = style; }
-
-    // Shows this balloon for the control whenever the pointer rests on it.
-    void Watch(QWidget *control);
+    BalloonHintStyle Style() const { return m_style; }
+    void setStyle(BalloonHintStyle style) { m_style = style; }
 
     void ShowHint(const QString &title, QPoint pointer);
     void HideHint();
@@ -46,6 +45,7 @@ public:
 
 signals:
     void FullyVisible();
+    void TimesChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -58,14 +58,13 @@ private:
 
     int m_delay = 500;
     int m_hideAfter = -1;
-    QString m_style = QStringLiteral("bhsBalloon");
+    BalloonHintStyle m_style = bhsBalloon;
     QString m_title;
     bool m_asBalloon = true;
     bool m_fadingOut = false;
     qreal m_opacity = 0;
     BalloonPlacement m_placement{};
     QVariantAnimation m_fade;
-    BalloonHintController *m_controller = nullptr;
 };
 
 } // namespace components

@@ -1,7 +1,7 @@
 #include "TButton.h"
 
-#include "TApplication.h"
-#include "TForm.h"
+#include "ModalResultTarget.h"
+#include "RunHandler.h"
 
 #include <QKeyEvent>
 
@@ -16,7 +16,7 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
 
 void TButton::Click()
 {
-    if (auto *form = qobject_cast<TForm *>(window()))
+    if (auto *form = dynamic_cast<ModalResultTarget *>(window()))
         form->setModalResult(m_modalResult);
     emit OnClick(this);
 }

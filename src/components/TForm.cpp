@@ -1,12 +1,14 @@
 #include "TForm.h"
 
+#include "AnchorLayout.h"
+#include "BalloonHintController.h"
 #include "FormLoader.h"
-#include "TApplication.h"
+#include "RunHandler.h"
 #include "TBalloonHint.h"
+#include "WindowPlacement.h"
 
-#include <QScreen>
-
-#include <algorithm>
+#include <QEvent>
+#include <QHash>
 
 namespace components {
 
@@ -35,13 +37,13 @@ void TForm::setFontHeight(int height)
 void TForm::LoadLayout(const QString &resourcePath)
 {
     LoadFormLayout(*this, m_classes, resourcePath);
-    m_designClientSize = size();
-    RecordAnchors();
+    LayOutAnchored();
     AttachHints();
 }
 
 void TForm::AttachHints()
 {
+    QHash<TBalloonHint *, BalloonHintController *> controllers;
     for (QWidget *control : findChildren<QWidget *>()) {
         // A screen reader reads the hint as the control's description.
         if (const QString hint = control->property("Hint").toString(); !hint.isEmpty())
@@ -49,65 +51,33 @@ void TForm::AttachHints()
         const QString name = control->property("CustomHint").toString();
         if (name.isEmpty())
             continue;
-        if (auto *balloon = findChild<TBalloonHint *>(name))
-            balloon->Watch(control);
-        else
+        auto *balloon = findChild<TBalloonHint *>(name);
+        if (!balloon)
             throw core::Exception("The hint " + name.toStdString() + " of " +
                                   control->objectName().toStdString() + " is not in the layout");
+        BalloonHintController *&controller = controllers[balloon];
+        if (!controller)
+            controller = new BalloonHintController(*balloon, [this] { return ShowHint(); });
+        controller->Watch(control);
+    }
+}
+
+// The layout's Anchors and Align hold numbers it has already checked against their enumerations.
+void TForm::LayOutAnchored()
+{
+    auto *layout = new AnchorLayout(*this, size());
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QVariant anchors = child->property("Anchors");
+        const QVariant align = child->property("Align");
+        if (anchors.isValid() || align.isValid())
+            layout->AddControl(child, Anchoring::Anchors::fromInt(anchors.toInt()),
+                               static_cast<Anchoring::Align>(align.toInt()));
     }
 }
 
 void TForm::Created()
 {
     RunHandler([this] { emit OnCreate(this); });
-}
-
-void TForm::RecordAnchors()
-{
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const QString anchors = child->property("Anchors").toString();
-        const bool alignBottom = child->property("Align").toString() == QLatin1String("alBottom");
-        if (anchors.isEmpty() && !alignBottom)
-            continue;
-        const QStringList sides = anchors.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        m_anchored.push_back({child, child->geometry(), sides.contains(QLatin1String("akLeft")),
-                              sides.contains(QLatin1String("akTop")),
-                              sides.contains(QLatin1String("akRight")),
-                              sides.contains(QLatin1String("akBottom")), alignBottom});
-    }
-}
-
-void TForm::ApplyAnchors()
-{
-    if (m_designClientSize.isEmpty())
-        return;
-    const int dw = width() - m_designClientSize.width();
-    const int dh = height() - m_designClientSize.height();
-    for (const AnchoredChild &a : m_anchored) {
-        QRect r = a.designGeometry;
-        if (a.alignBottom) {
-            r = QRect(0, height() - r.height(), width(), r.height());
-        } else {
-            if (a.right && a.left)
-                r.setWidth(std::max(0, r.width() + dw));
-            else if (a.right)
-                r.translate(dw, 0);
-            if (a.bottom && a.top)
-                r.setHeight(std::max(0, r.height() + dh));
-            else if (a.bottom)
-                r.translate(0, dh);
-        }
-        a.widget->setGeometry(r);
-    }
-}
-
-void TForm::CentreOnScreen()
-{
-    if (const QScreen *target = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(target->geometry().center());
-        move(frame.topLeft());
-    }
 }
 
 // A window manager frames the window only once it is mapped, and the frame appears without a move
@@ -117,17 +87,11 @@ bool TForm::event(QEvent *event)
 {
     if (m_awaitingFrame && frameGeometry().size() != size()) {
         m_awaitingFrame = false;
-        CentreOnScreen();
+        CentreOnScreen(*this);
     } else if (m_awaitingFrame && event->type() == QEvent::WindowActivate) {
         m_awaitingFrame = false;
     }
     return QWidget::event(event);
-}
-
-void TForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    ApplyAnchors();
 }
 
 void TForm::showEvent(QShowEvent *event)
@@ -137,14 +101,18 @@ void TForm::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     m_awaitingFrame = true;
-    CentreOnScreen();
-    // The first tab stop starts with the focus, whatever the window system activates first.
-    if (QWidget *first = nextInFocusChain(); first && first != this) {
-        while (first != this && !(first->focusPolicy() & Qt::TabFocus && first->isEnabled() &&
-                                  first->isVisibleTo(this)))
-            first = first->nextInFocusChain();
-        if (first != this)
-            first->setFocus(Qt::TabFocusReason);
+    CentreOnScreen(*this);
+    FocusFirstTabStop();
+}
+
+// The first tab stop starts with the focus, whatever the window system activates first.
+void TForm::FocusFirstTabStop()
+{
+    for (QWidget *next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 

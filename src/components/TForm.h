@@ -1,19 +1,17 @@
 #pragma once
 
 #include "ClassRegistry.h"
+#include "ModalResultTarget.h"
 
 #include "core/Exception.h"
 
-#include <QRect>
 #include <QWidget>
-
-#include <vector>
 
 namespace components {
 
 // A top-level window built from a stored layout. Derived forms register their classes, load the
 // layout, bind their fields to the created components and then announce that they exist.
-class TForm : public QWidget
+class TForm : public QWidget, public ModalResultTarget
 {
     Q_OBJECT
     Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
@@ -24,7 +22,7 @@ public:
     explicit TForm(QWidget *parent = nullptr);
 
     int ModalResult() const { return m_modalResult; }
-    void setModalResult(int result) { m_modalResult = result; }
+    void setModalResult(int result) override { m_modalResult = result; }
     bool ShowHint() const { return m_showHint; }
     void setShowHint(bool show) { m_showHint = show; }
     // Negative: the font's pixel size; positive: its point size.
@@ -37,7 +35,7 @@ signals:
 protected:
     ClassRegistry &Classes() { return m_classes; }
 
-    // Builds the children from the layout; they keep their design geometry for the anchors.
+    // Builds the children from the layout and lays out the anchored ones from their design.
     void LoadLayout(const QString &resourcePath);
 
     // Points a field at the component of that name; a missing one stops the form's creation.
@@ -52,30 +50,19 @@ protected:
     // Runs the creation event once every component exists.
     void Created();
 
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
-    struct AnchoredChild
-    {
-        QWidget *widget;
-        QRect designGeometry;
-        bool left, top, right, bottom, alignBottom;
-    };
-
     void AttachHints();
-    void RecordAnchors();
-    void ApplyAnchors();
-    void CentreOnScreen();
+    void LayOutAnchored();
+    void FocusFirstTabStop();
 
     ClassRegistry m_classes;
     int m_modalResult = 0;
     bool m_showHint = false;
     bool m_shown = false;
     bool m_awaitingFrame = false; // shown, but no window manager's frame around it seen yet
-    QSize m_designClientSize;
-    std::vector<AnchoredChild> m_anchored;
 };
 
 } // namespace components

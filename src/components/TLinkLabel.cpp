@@ -1,6 +1,6 @@
 #include "TLinkLabel.h"
 
-#include "TApplication.h"
+#include "RunHandler.h"
 #include "VisualStyles.h"
 
 namespace components {

@@ -1,8 +1,7 @@
 #include "TTaskDialog.h"
 
-#include "TApplication.h"
-#include "TForm.h"
 #include "VisualStyles.h"
+#include "WindowPlacement.h"
 
 #include "core/Exception.h"
 
@@ -12,7 +11,6 @@
 #include <QOperatingSystemVersion>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,17 +25,16 @@ constexpr int TitlePixelSize = 16;
 constexpr int MinContentWidth = 300;
 constexpr int MaxContentWidth = 520;
 
-bool ListHas(const QString &list, const char *item)
+QStyle::StandardPixmap IconFor(TTaskDialog::TaskDialogIcon mainIcon)
 {
-    return list.split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QLatin1String(item));
-}
-
-QStyle::StandardPixmap IconFor(const QString &mainIcon)
-{
-    if (mainIcon == QLatin1String("tdiWarning"))
+    switch (mainIcon) {
+    case TTaskDialog::tdiInformation:
+        return QStyle::SP_MessageBoxInformation;
+    case TTaskDialog::tdiWarning:
         return QStyle::SP_MessageBoxWarning;
-    if (mainIcon == QLatin1String("tdiError"))
+    case TTaskDialog::tdiError:
         return QStyle::SP_MessageBoxCritical;
+    }
     return QStyle::SP_MessageBoxInformation;
 }
 
@@ -104,10 +101,10 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     // The dialog grows and shrinks with the expanded information.
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
-    setCommonButtons(QStringLiteral("tcbOk,tcbCancel"));
-    setDefaultButton(QStringLiteral("tcbOk"));
-    setMainIcon(QStringLiteral("tdiInformation"));
-    setFlags(QStringLiteral("tfAllowDialogCancellation"));
+    setCommonButtons(tcbOk | tcbCancel);
+    setDefaultButton(tcbOk);
+    setMainIcon(tdiInformation);
+    setFlags(tfAllowDialogCancellation);
 }
 
 QString TTaskDialog::Title() const { return m_title->text(); }
@@ -130,21 +127,21 @@ void TTaskDialog::setExpandedText(const QString &text)
 QString TTaskDialog::ExpandButtonCaption() const { return m_expander->text(); }
 void TTaskDialog::setExpandButtonCaption(const QString &caption) { m_expander->setText(caption); }
 
-void TTaskDialog::setCommonButtons(const QString &buttons)
+void TTaskDialog::setCommonButtons(TaskDialogCommonButtons buttons)
 {
     m_commonButtons = buttons;
-    m_ok->setVisible(ListHas(buttons, "tcbOk"));
-    m_cancel->setVisible(ListHas(buttons, "tcbCancel"));
+    m_ok->setVisible(buttons.testFlag(tcbOk));
+    m_cancel->setVisible(buttons.testFlag(tcbCancel));
 }
 
-void TTaskDialog::setDefaultButton(const QString &button)
+void TTaskDialog::setDefaultButton(TaskDialogCommonButton button)
 {
     m_defaultButton = button;
-    m_ok->setDefault(button == QLatin1String("tcbOk"));
-    m_cancel->setDefault(button == QLatin1String("tcbCancel"));
+    m_ok->setDefault(button == tcbOk);
+    m_cancel->setDefault(button == tcbCancel);
 }
 
-void TTaskDialog::setMainIcon(const QString &icon)
+void TTaskDialog::setMainIcon(TaskDialogIcon icon)
 {
     m_mainIcon = icon;
     m_iconDrawn = false;
@@ -159,11 +156,6 @@ void TTaskDialog::setVisible(bool visible)
         m_iconDrawn = true;
     }
     QDialog::setVisible(visible);
-}
-
-bool TTaskDialog::HasFlag(const char *flag) const
-{
-    return ListHas(m_flags, flag);
 }
 
 bool TTaskDialog::Expanded() const
@@ -189,18 +181,14 @@ void TTaskDialog::FitContentWidth()
 
 void TTaskDialog::reject()
 {
-    if (HasFlag("tfAllowDialogCancellation"))
+    if (m_flags.testFlag(tfAllowDialogCancellation))
         done(mrCancel);
 }
 
 void TTaskDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *target = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(target->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     (m_ok->isDefault() ? m_ok : m_cancel)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -214,9 +202,10 @@ bool TTaskDialog::Execute()
     if (!VisualStylesEnabled())
         throw core::Exception("TTaskDialog requires themes to be enabled");
 
+    // With no window active (the program in the background), the window the dialog belongs to.
     QPointer<QWidget> owner = QApplication::activeWindow();
-    if (!owner && Application)
-        owner = Application->MainForm();
+    if (!owner && parentWidget())
+        owner = parentWidget()->window();
     QPointer<QWidget> ownerFocus = owner ? owner->focusWidget() : nullptr;
 
     std::vector<QPointer<QWidget>> disabled;

@@ -19,14 +19,26 @@ class TTaskDialog : public QDialog
     Q_PROPERTY(QString Text READ Text WRITE setText)
     Q_PROPERTY(QString ExpandedText READ ExpandedText WRITE setExpandedText)
     Q_PROPERTY(QString ExpandButtonCaption READ ExpandButtonCaption WRITE setExpandButtonCaption)
-    Q_PROPERTY(QString CommonButtons READ CommonButtons WRITE setCommonButtons)
-    Q_PROPERTY(QString DefaultButton READ DefaultButton WRITE setDefaultButton)
-    Q_PROPERTY(QString MainIcon READ MainIcon WRITE setMainIcon)
-    Q_PROPERTY(QString Flags READ Flags WRITE setFlags)
+    Q_PROPERTY(TaskDialogCommonButtons CommonButtons READ CommonButtons WRITE setCommonButtons)
+    Q_PROPERTY(TaskDialogCommonButton DefaultButton READ DefaultButton WRITE setDefaultButton)
+    Q_PROPERTY(TaskDialogIcon MainIcon READ MainIcon WRITE setMainIcon)
+    Q_PROPERTY(TaskDialogFlags Flags READ Flags WRITE setFlags)
     Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE setProgressBarPosition)
 
 public:
     static constexpr int mrNone = 0, mrOk = 1, mrCancel = 2;
+
+    // The buttons, icons and flags the dialog honours.
+    enum TaskDialogCommonButton { tcbOk = 0x1, tcbCancel = 0x2 };
+    Q_ENUM(TaskDialogCommonButton)
+    Q_DECLARE_FLAGS(TaskDialogCommonButtons, TaskDialogCommonButton)
+    Q_FLAG(TaskDialogCommonButtons)
+    enum TaskDialogIcon { tdiInformation, tdiWarning, tdiError };
+    Q_ENUM(TaskDialogIcon)
+    // tfAllowDialogCancellation: Esc and the close box cancel the dialog.
+    enum TaskDialogFlag { tfAllowDialogCancellation = 0x1 };
+    Q_DECLARE_FLAGS(TaskDialogFlags, TaskDialogFlag)
+    Q_FLAG(TaskDialogFlags)
 
     explicit TTaskDialog(QWidget *parent = nullptr);
 
@@ -40,14 +52,14 @@ public:
     void setExpandedText(const QString &text);
     QString ExpandButtonCaption() const;
     void setExpandButtonCaption(const QString &caption);
-    QString CommonButtons() const { return m_commonButtons; }
-    void setCommonButtons(const QString &buttons);
-    QString DefaultButton() const { return m_defaultButton; }
-    void setDefaultButton(const QString &button);
-    QString MainIcon() const { return m_mainIcon; }
-    void setMainIcon(const QString &icon);
-    QString Flags() const { return m_flags; }
-    void setFlags(const QString &flags) { m_flags = flags; }
+    TaskDialogCommonButtons CommonButtons() const { return m_commonButtons; }
+    void setCommonButtons(TaskDialogCommonButtons buttons);
+    TaskDialogCommonButton DefaultButton() const { return m_defaultButton; }
+    void setDefaultButton(TaskDialogCommonButton button);
+    TaskDialogIcon MainIcon() const { return m_mainIcon; }
+    void setMainIcon(TaskDialogIcon icon);
+    TaskDialogFlags Flags() const { return m_flags; }
+    void setFlags(TaskDialogFlags flags) { m_flags = flags; }
     int ProgressBarPosition() const { return m_progressBarPosition; }
     void setProgressBarPosition(int position) { m_progressBarPosition = position; }
 
@@ -69,7 +81,6 @@ protected:
 private:
     void SetExpanded(bool expanded);
     void FitContentWidth();
-    bool HasFlag(const char *flag) const;
 
     QLabel *m_icon;
     QLabel *m_title;
@@ -78,13 +89,16 @@ private:
     QToolButton *m_expander;
     QPushButton *m_ok;
     QPushButton *m_cancel;
-    QString m_commonButtons;
-    QString m_defaultButton;
-    QString m_mainIcon;
+    TaskDialogCommonButtons m_commonButtons;
+    TaskDialogCommonButton m_defaultButton = tcbOk;
+    TaskDialogIcon m_mainIcon = tdiInformation;
     bool m_iconDrawn = false;
-    QString m_flags;
+    TaskDialogFlags m_flags;
     int m_progressBarPosition = 0;
     int m_modalResult = mrNone;
 };
 
 } // namespace components
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(components::TTaskDialog::TaskDialogCommonButtons)
+Q_DECLARE_OPERATORS_FOR_FLAGS(components::TTaskDialog::TaskDialogFlags)

@@ -1,6 +1,6 @@
 #include "TTrackBar.h"
 
-#include "TApplication.h"
+#include "RunHandler.h"
 
 #include <QApplication>
 #include <QProxyStyle>

@@ -8,7 +8,8 @@ namespace core {
 using Moment = double;
 
 inline constexpr Moment ZeroMoment = 0.0;
-inline constexpr int MillisecondsPerDay = 86'400'000;
+inline constexpr int SecondsPerDay = 86'400;
+inline constexpr int MillisecondsPerDay = SecondsPerDay * 1000;
 
 struct DateTimeFields
 {

@@ -45,12 +45,12 @@ TEST_F(ScreenReaders, reachEveryControlByNameWithItsHintAsDescription)
         {form().Label1, "Label1"},
     };
     for (const auto &c : controls) {
+        SCOPED_TRACE(c.name);
         ASSERT_TRUE(found.count(c.control)) << c.name << " is not reachable";
         QAccessibleInterface *node = found.at(c.control);
         EXPECT_EQ(node->text(QAccessible::Name), QString::fromLatin1(c.name));
         EXPECT_EQ(node->text(QAccessible::Description),
-                  c.control->property("Hint").toString())
-            << c.name;
+                  c.control->property("Hint").toString());
     }
 }
 

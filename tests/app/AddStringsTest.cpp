@@ -69,13 +69,14 @@ TEST_F(AddStrings, linesAreAppendedFromRowTwoOnePerClick)
 TEST_F(AddStrings, theClockIsReadAfterTheRowIsAdded)
 {
     std::vector<int> rowsWhenRead;
-    const core::NowSource fixed = core::SetNowSource([&] {
-        rowsWhenRead.push_back(form().StringGrid1->RowCount());
-        return EncodeMoment({2009, 5, 21, 0, 0, 0, 0});
-    });
-    Select("milliseconds today");
-    QTest::mouseClick(form().Button1, Qt::LeftButton);
-    core::SetNowSource(fixed);
+    {
+        const ScopedSource<core::NowSource, core::SetNowSource> clock([&] {
+            rowsWhenRead.push_back(form().StringGrid1->RowCount());
+            return EncodeMoment({2009, 5, 21, 0, 0, 0, 0});
+        });
+        Select("milliseconds today");
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+    }
     EXPECT_EQ(rowsWhenRead, (std::vector<int>{2, 3})) << "the guard's reading, then the line's";
     EXPECT_EQ(Line(2), QStringLiteral("milliseconds today: 0"));
 }

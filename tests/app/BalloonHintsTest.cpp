@@ -19,7 +19,7 @@ TEST_F(BalloonHints, settingsFromTheLayout)
 {
     EXPECT_EQ(form().BalloonHint1->Delay(), 200);
     EXPECT_EQ(form().BalloonHint1->HideAfter(), 3000);
-    EXPECT_EQ(form().BalloonHint1->Style(), QStringLiteral("bhsBalloon"));
+    EXPECT_EQ(form().BalloonHint1->Style(), components::TBalloonHint::bhsBalloon);
     EXPECT_FALSE(form().BalloonHint1->isVisible());
 }
 

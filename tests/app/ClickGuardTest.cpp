@@ -69,6 +69,7 @@ TEST_F(ClickGuard, refusesAClickWithinOneWholeSecondOfTheLastAttempt)
           {2, 0.6, Outcome::Refused}}},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         SetUp();
         form->cmbDateStuff->setCurrentIndex(6);
         FixedClock clock(Start);
@@ -78,7 +79,7 @@ TEST_F(ClickGuard, refusesAClickWithinOneWholeSecondOfTheLastAttempt)
             ModalWatcher::PressOk(dialog);
         });
         for (const Attempt &attempt : c.attempts) {
-            clock.set(Start + attempt.seconds / 86400.0);
+            clock.set(Start + attempt.seconds / core::SecondsPerDay);
             const int rowsBefore = form->StringGrid1->RowCount();
             const std::size_t shownBefore = watcher.seen().size();
             QTest::mouseClick(attempt.button == 1 ? form->Button1 : form->Button2,
@@ -89,17 +90,17 @@ TEST_F(ClickGuard, refusesAClickWithinOneWholeSecondOfTheLastAttempt)
             if (refused) {
                 ExpectNotice(watcher.seen().back());
             } else if (attempt.button == 2) {
-                ASSERT_EQ(watcher.seen().size(), shownBefore + 1) << c.what << ": no dialog";
+                ASSERT_EQ(watcher.seen().size(), shownBefore + 1) << "no dialog";
             }
             if (attempt.button == 1) {
-                EXPECT_EQ(form->StringGrid1->RowCount(), rowsBefore + (refused ? 0 : 1)) << c.what;
+                EXPECT_EQ(form->StringGrid1->RowCount(), rowsBefore + (refused ? 0 : 1));
             } else if (!refused) {
                 EXPECT_EQ(watcher.seen().back().className,
                           QStringLiteral("components::TTaskDialog"));
             }
             if (attempt.expected != Outcome::Either) {
                 EXPECT_EQ(refused, attempt.expected == Outcome::Refused)
-                    << c.what << " at " << attempt.seconds << " s";
+                    << "at " << attempt.seconds << " s";
             }
         }
     }

@@ -53,9 +53,10 @@ TEST(EntryLines, dateLinesForFixedMoments)
         {{2010, 1, 4, 23, 59, 59, 999}, MillisecondsToday, "milliseconds today: 86399999"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
         FixedClock clock(EncodeMoment(c.now));
         EXPECT_EQ(uEntryLines::EntryLine(c.entry, false), c.line);
-        EXPECT_EQ(clock.reads(), 1) << c.line;
+        EXPECT_EQ(clock.reads(), 1);
     }
 }
 
@@ -91,6 +92,7 @@ TEST(EntryLines, dateLinesDrawNothingAndRandomLinesDrawOnceWithoutReadingTheCloc
     } cases[] = {{DaysThisYear, 0, 1}, {WeeksThisYear, 0, 1},   {ThisWeekNumber, 0, 1},
                  {MillisecondsToday, 0, 1}, {RandomFrom, 1, 0}, {DupeString, 1, 0}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "entry " << c.entry);
         for (std::uint32_t seed : {1u, 2u, 3u}) {
             core::RandSeed(seed);
             for (int i = 0; i < c.draws; ++i)
@@ -100,8 +102,8 @@ TEST(EntryLines, dateLinesDrawNothingAndRandomLinesDrawOnceWithoutReadingTheCloc
             FixedClock clock(EncodeMoment({2009, 5, 21, 12, 0, 0, 0}));
             core::RandSeed(seed);
             uEntryLines::EntryLine(c.entry, false);
-            EXPECT_EQ(core::Random(1'000'000), expectedNext) << "entry " << c.entry;
-            EXPECT_EQ(clock.reads(), c.reads) << "entry " << c.entry;
+            EXPECT_EQ(core::Random(1'000'000), expectedNext);
+            EXPECT_EQ(clock.reads(), c.reads);
         }
     }
 }

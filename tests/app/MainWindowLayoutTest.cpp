@@ -54,18 +54,17 @@ TEST_F(MainWindowLayout, windowSettings)
 TEST_F(MainWindowLayout, everyControlAtItsPlaceWithItsHint)
 {
     for (const auto &expected : Controls) {
+        SCOPED_TRACE(expected.name);
         auto *control = form().findChild<QWidget *>(QString::fromLatin1(expected.name));
-        ASSERT_NE(control, nullptr) << expected.name;
-        EXPECT_EQ(control->geometry(), expected.geometry) << expected.name;
-        EXPECT_TRUE(control->toolTip().isEmpty()) << expected.name << " has a Qt tool tip";
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), expected.geometry);
+        EXPECT_TRUE(control->toolTip().isEmpty()) << "it has a Qt tool tip";
         if (expected.hint) {
-            EXPECT_EQ(control->property("Hint").toString(), QString::fromLatin1(expected.hint))
-                << expected.name;
-            EXPECT_EQ(control->property("CustomHint").toString(), QStringLiteral("BalloonHint1"))
-                << expected.name;
+            EXPECT_EQ(control->property("Hint").toString(), QString::fromLatin1(expected.hint));
+            EXPECT_EQ(control->property("CustomHint").toString(), QStringLiteral("BalloonHint1"));
         } else {
-            EXPECT_FALSE(control->property("Hint").isValid()) << expected.name;
-            EXPECT_FALSE(control->property("CustomHint").isValid()) << expected.name;
+            EXPECT_FALSE(control->property("Hint").isValid());
+            EXPECT_FALSE(control->property("CustomHint").isValid());
         }
     }
 }

@@ -50,7 +50,7 @@ TEST_F(Robustness, tenThousandActivationsAroundTheOneSecondBoundary)
             // Exact seconds now and then: their outcome is whatever the arithmetic gives.
             const long long gapMs = i == 0 ? 0 : i % 97 == 0 ? 1000 : intervalMs(generator);
             elapsedMs += gapMs;
-            clock.set(Start + elapsedMs / 86'400'000.0);
+            clock.set(Start + elapsedMs / double(core::MillisecondsPerDay));
             const Outcome expected = i == 0 ? Outcome::Passes : Expected(gapMs);
             const int noticesBefore = notices;
             const QString line = QString::fromStdString(uEntryLines::EntryLine(3, false));
@@ -74,7 +74,7 @@ TEST_F(Robustness, aHundredThousandLinesStayIntactAndTheWindowResponds)
     FixedClock clock(Start);
     form().cmbDateStuff->setCurrentIndex(3);
     for (int i = 0; i < 100'000; ++i) {
-        clock.set(Start + i / 86'400'000.0);
+        clock.set(Start + i / double(core::MillisecondsPerDay));
         form().Button1Click(form().Button1);
     }
     components::TStringGrid *grid = form().StringGrid1;
@@ -96,8 +96,8 @@ TEST_F(Robustness, clockJumpsAndDaylightSavingChanges)
     using namespace std::chrono;
     ScopedTimeZone berlin("Europe/Berlin");
     system_clock::time_point instant;
-    const core::NowSource previousSource =
-        core::SetNowSource([&instant] { return core::LocalMoment(instant); });
+    const ScopedSource<core::NowSource, core::SetNowSource> clock(
+        [&instant] { return core::LocalMoment(instant); });
     ModalWatcher watcher;
 
     // Each step moves the true time (UTC) and then clicks Add Strings with "milliseconds today".
@@ -129,16 +129,16 @@ TEST_F(Robustness, clockJumpsAndDaylightSavingChanges)
     form().cmbDateStuff->setCurrentIndex(3);
     int rows = form().StringGrid1->RowCount();
     for (const auto &c : clicks) {
+        SCOPED_TRACE(c.what);
         instant = c.instant;
         const std::size_t noticesBefore = watcher.seen().size();
         QTest::mouseClick(form().Button1, Qt::LeftButton);
-        EXPECT_EQ(watcher.seen().size() == noticesBefore, c.passes) << c.what;
+        EXPECT_EQ(watcher.seen().size() == noticesBefore, c.passes);
         if (c.passes) {
             ++rows;
-            EXPECT_EQ(form().StringGrid1->Cell(0, rows - 1), QString::fromLatin1(c.line))
-                << c.what;
+            EXPECT_EQ(form().StringGrid1->Cell(0, rows - 1), QString::fromLatin1(c.line));
         }
-        EXPECT_EQ(form().StringGrid1->RowCount(), rows) << c.what;
+        EXPECT_EQ(form().StringGrid1->RowCount(), rows);
     }
 
     // The other date lines take their date from the same wall clock: each of these instants is
@@ -154,13 +154,13 @@ TEST_F(Robustness, clockJumpsAndDaylightSavingChanges)
         {2, sys_days{2028y / 1 / 2} + 23h + 30min, "this is week #1"}, // Monday 3 January
     };
     for (const auto &d : dates) {
+        SCOPED_TRACE(d.line);
         instant = d.instant;
         form().cmbDateStuff->setCurrentIndex(d.index);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         EXPECT_EQ(form().StringGrid1->Cell(0, form().StringGrid1->RowCount() - 1),
                   QString::fromLatin1(d.line));
     }
-    core::SetNowSource(previousSource);
 }
 
 TEST(RobustnessClassicStyle, aFailingHandlerLosesNothing)

@@ -100,6 +100,7 @@ TEST_F(TaskDialog, everyWayOfClosingItGivesTheWindowBackUnchanged)
         {"close box", [](QWidget *d) { d->close(); }, TTaskDialog::mrCancel},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
         form().Button2->setFocus();
         const int progress = form().ProgressBar1->value();
         const int rows = form().StringGrid1->RowCount();
@@ -108,13 +109,13 @@ TEST_F(TaskDialog, everyWayOfClosingItGivesTheWindowBackUnchanged)
         form().Button2->LastClickTime = core::ZeroMoment;
         QTest::mouseClick(form().Button2, Qt::LeftButton);
 
-        ASSERT_EQ(watcher.seen().size(), 1u) << c.way;
-        EXPECT_FALSE(form().TaskDialog1->isVisible()) << c.way;
-        EXPECT_EQ(form().TaskDialog1->ModalResult(), c.result) << c.way;
-        EXPECT_TRUE(form().isEnabled()) << c.way;
+        ASSERT_EQ(watcher.seen().size(), 1u);
+        EXPECT_FALSE(form().TaskDialog1->isVisible());
+        EXPECT_EQ(form().TaskDialog1->ModalResult(), c.result);
+        EXPECT_TRUE(form().isEnabled());
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form(); }))
-            << c.way;
-        EXPECT_EQ(QApplication::focusWidget(), form().Button2) << c.way;
+           ;
+        EXPECT_EQ(QApplication::focusWidget(), form().Button2);
         EXPECT_EQ(form().ProgressBar1->value(), progress);
         EXPECT_EQ(form().StringGrid1->RowCount(), rows);
         EXPECT_EQ(form().ModalResult(), 0);

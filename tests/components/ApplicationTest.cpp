@@ -24,10 +24,11 @@ TEST(Application, titleComesFromTheExecutablesName)
         {"pELQUIN", "pelquin"},
         {"./PELQUIN.EXE", "Pelquin"},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
         EXPECT_EQ(TApplication::TitleFromExecutable(QString::fromLatin1(c.path)),
-                  QString::fromLatin1(c.title))
-            << c.path;
+                  QString::fromLatin1(c.title));
+    }
 }
 
 TEST(Application, errorReportAddsAFullStopOnlyAfterCharactersSortingAboveIt)
@@ -41,10 +42,11 @@ TEST(Application, errorReportAddsAFullStopOnlyAfterCharactersSortingAboveIt)
         {"trailing blank ", "trailing blank "},              {"", ""},
         {"ends in 7", "ends in 7."},    {"slash/", "slash/."},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.message << '"');
         EXPECT_EQ(TApplication::ErrorReportText(QString::fromLatin1(c.message)),
-                  QString::fromLatin1(c.shown))
-            << '"' << c.message << '"';
+                  QString::fromLatin1(c.shown));
+    }
 }
 
 TEST(Application, anErrorInAHandlerIsReportedAndTheProgramCarriesOn)

@@ -22,12 +22,13 @@ TEST(BalloonPlacement, stemTouchesThePointerAndFlipsAtScreenEdges)
         {"left edge", {2, 10}, {0, 10, 100, 52}, false, false},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
         const auto placed = components::PlaceBalloon(c.pointer, body, screen, 12, 18);
-        EXPECT_EQ(placed.window, c.window) << c.where;
-        EXPECT_EQ(placed.above, c.above) << c.where;
-        EXPECT_EQ(placed.stemRight, c.stemRight) << c.where;
-        EXPECT_TRUE(screen.contains(placed.window)) << c.where;
-        EXPECT_EQ(placed.window.topLeft() + placed.stemTip, c.pointer) << c.where;
+        EXPECT_EQ(placed.window, c.window);
+        EXPECT_EQ(placed.above, c.above);
+        EXPECT_EQ(placed.stemRight, c.stemRight);
+        EXPECT_TRUE(screen.contains(placed.window));
+        EXPECT_EQ(placed.window.topLeft() + placed.stemTip, c.pointer);
     }
 }
 

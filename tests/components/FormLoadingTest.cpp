@@ -44,6 +44,7 @@ TEST(FormLoading, problemsInTheLayoutAreClearErrors)
         {"malformed.ui", "Cannot load the layout :/test-layouts/malformed.ui, line 4"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.layout);
         try {
             TestForm form(QString::fromLatin1(c.layout));
             ADD_FAILURE() << c.layout << " loaded";

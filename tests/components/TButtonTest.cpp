@@ -49,9 +49,10 @@ TEST_F(ButtonActivation, everyWayOfClickingReachesClickExactlyOnce)
         {"right mouse button", [](QWidget *b) { QTest::mouseClick(b, Qt::RightButton); }, 0},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
         const int before = button->clicks;
         c.act(button);
-        EXPECT_EQ(button->clicks - before, c.clicks) << c.way;
+        EXPECT_EQ(button->clicks - before, c.clicks);
     }
 }
 

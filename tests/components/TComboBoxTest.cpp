@@ -1,3 +1,5 @@
+#include "support/ScopedSource.h"
+
 #include "components/KitClock.h"
 #include "components/TComboBox.h"
 
@@ -13,7 +15,6 @@ class TypeAhead : public testing::Test
 protected:
     void SetUp() override
     {
-        previousClock = components::SetKitClock([this] { return nowMs; });
         combo.addItems({QStringLiteral("days this year"), QStringLiteral("weeks this year"),
                         QStringLiteral("this week number"), QStringLiteral("milliseconds today"),
                         QStringLiteral("random from"), QStringLiteral("dupe string"),
@@ -23,7 +24,6 @@ protected:
         combo.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));
     }
-    void TearDown() override { components::SetKitClock(std::move(previousClock)); }
 
     // Types each character, waiting the given milliseconds before it, into the closed combo box
     // or into its open list.
@@ -42,7 +42,8 @@ protected:
     }
 
     qint64 nowMs = 10'000;
-    components::KitClockSource previousClock;
+    const ScopedSource<components::KitMillisecondsSource, components::SetKitMillisecondsSource>
+        clock{[this] { return nowMs; }};
     components::TComboBox combo;
 };
 

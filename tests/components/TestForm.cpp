@@ -1,5 +1,7 @@
 #include "TestForm.h"
 
+#include "components/StandardClasses.h"
+
 TestForm::TestForm(const QString &layout, bool withCountingButton)
 {
     components::RegisterStandardClasses(Classes());

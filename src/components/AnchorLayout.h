@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Anchoring.h"
+
+#include <QLayout>
+#include <QRect>
+
+#include <vector>
+
+namespace components {
+
+// Lays out the controls of a window designed at a fixed size: as the window grows or shrinks
+// from its design size, each control keeps its distance to the edges it is anchored to (and
+// stretches when anchored to both opposite edges), and a control aligned to an edge spans it.
+class AnchorLayout : public QLayout
+{
+public:
+    AnchorLayout(QWidget &window, QSize designSize);
+    ~AnchorLayout() override;
+
+    // Takes the control with its present geometry as its design geometry.
+    void AddControl(QWidget *control, Anchoring::Anchors anchors, Anchoring::Align align);
+
+    void addItem(QLayoutItem *item) override;
+    QLayoutItem *itemAt(int index) const override;
+    QLayoutItem *takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    void setGeometry(const QRect &rect) override;
+
+private:
+    struct Placed
+    {
+        QLayoutItem *item;
+        QRect design;
+        Anchoring::Anchors anchors;
+        Anchoring::Align align;
+    };
+
+    QRect Place(const Placed &placed, QSize client) const;
+
+    QSize m_designSize;
+    std::vector<Placed> m_placed;
+};
+
+} // namespace components

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace components {
+
+// A window that takes the modal result of the button that closes it. Buttons look for it on their
+// window, so they need not know what kind of window holds them.
+class ModalResultTarget
+{
+public:
+    virtual void setModalResult(int result) = 0;
+
+protected:
+    ~ModalResultTarget() = default;
+};
+
+} // namespace components

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+
+namespace components {
+
+// Runs a piece of the program's own code called from an event: an error it raises goes to the
+// error report here, so it never unwinds through Qt's event loop.
+void RunHandler(const std::function<void()> &handler);
+
+using ErrorReport = std::function<void(const std::exception &error)>;
+
+// Installs what RunHandler reports errors to (the application installs its default error report)
+// and returns the one it replaced. With none installed an error is written to the log.
+ErrorReport SetErrorReport(ErrorReport report);
+
+} // namespace components

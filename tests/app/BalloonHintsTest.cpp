@@ -63,6 +63,19 @@ TEST_F(BalloonHints, theStoredDelayAndHideAfterAreTheOnesInForce)
         << "still up long after the new hide-after time";
 }
 
+TEST_F(BalloonHints, theStandardStyleShowsThePlainBoxAlsoWithVisualStyles)
+{
+    components::TBalloonHint *balloon = form().BalloonHint1;
+    balloon->setStyle(components::TBalloonHint::bhsStandard);
+    QTest::mouseMove(&form(), QPoint(250, 60)); // from empty space, whatever the last test left
+    QTest::mouseMove(form().Button1, QPoint(20, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, Generous));
+    EXPECT_FALSE(balloon->DrawnAsBalloon());
+    EXPECT_EQ(balloon->Opacity(), 1.0) << "the plain box faded in";
+    QTest::mouseMove(&form(), QPoint(250, 60)); // empty space
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }, Generous));
+}
+
 TEST_F(BalloonHints, theEditTheGridTheLinkAndTheLabelShowNoHint)
 {
     for (QWidget *control : std::initializer_list<QWidget *>{

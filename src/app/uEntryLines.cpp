@@ -24,18 +24,11 @@ std::string WithNumber(std::string_view prefix, long long number)
     return std::string{prefix} + std::to_string(number);
 }
 
-std::string DateLine(int index, const core::DateTimeFields &now)
+// One reading serves the whole line, so a moment just before midnight that rounds up belongs to
+// the next day in every field.
+core::DateTimeFields Today()
 {
-    switch (index) {
-    case 0:
-        return WithNumber("days this year = ", DaysInYear(now.year));
-    case 1:
-        return WithNumber("weeks this year = ", IsoWeeksInYear(now.year));
-    case 2:
-        return WithNumber("this is week #", IsoWeekNumber(now.year, now.month, now.day));
-    default:
-        return WithNumber("milliseconds today: ", core::MillisecondsOfDay(now));
-    }
+    return core::DecodeMoment(core::Now());
 }
 
 } // namespace
@@ -70,20 +63,40 @@ int IsoWeekNumber(int year, int month, int day)
     return week;
 }
 
-std::string EntryLine(int index, bool checkBoxChecked)
+std::string DaysThisYear(bool)
 {
-    switch (index) {
-    case 4:
-        return std::string{NumberWords[static_cast<std::size_t>(core::Random(7))]};
-    case 5:
-        return std::string(static_cast<std::size_t>(1 + core::Random(MaxDupeLength)), 'A');
-    case 6:
-        return checkBoxChecked ? "checked" : "NOT checked";
-    default:
-        // One reading serves the whole line, so a moment just before midnight that rounds up
-        // belongs to the next day in every field.
-        return DateLine(index, core::DecodeMoment(core::Now()));
-    }
+    return WithNumber("days this year = ", DaysInYear(Today().year));
+}
+
+std::string WeeksThisYear(bool)
+{
+    return WithNumber("weeks this year = ", IsoWeeksInYear(Today().year));
+}
+
+std::string ThisWeekNumber(bool)
+{
+    const core::DateTimeFields today = Today();
+    return WithNumber("this is week #", IsoWeekNumber(today.year, today.month, today.day));
+}
+
+std::string MillisecondsToday(bool)
+{
+    return WithNumber("milliseconds today: ", core::MillisecondsOfDay(Today()));
+}
+
+std::string RandomFrom(bool)
+{
+    return std::string{NumberWords[static_cast<std::size_t>(core::Random(7))]};
+}
+
+std::string DupeString(bool)
+{
+    return std::string(static_cast<std::size_t>(1 + core::Random(MaxDupeLength)), 'A');
+}
+
+std::string CheckboxStatus(bool checkBoxChecked)
+{
+    return checkBoxChecked ? "checked" : "NOT checked";
 }
 
 } // namespace uEntryLines

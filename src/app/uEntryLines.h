@@ -9,14 +9,33 @@
 // The entries offered by the date-function drop-down list and the line each one appends.
 namespace uEntryLines {
 
-inline constexpr std::array<std::string_view, 7> EntryTexts{
-    "days this year",     "weeks this year", "this week number", "milliseconds today",
-    "random from",        "dupe string",     "checkbox status",
+// The lines, one function per entry. Date lines read now once, for every field of the line;
+// "random from" and "dupe string" draw one number each from the shared generator; only
+// "checkbox status" looks at the check box.
+std::string DaysThisYear(bool checkBoxChecked);
+std::string WeeksThisYear(bool checkBoxChecked);
+std::string ThisWeekNumber(bool checkBoxChecked);
+std::string MillisecondsToday(bool checkBoxChecked);
+std::string RandomFrom(bool checkBoxChecked);
+std::string DupeString(bool checkBoxChecked);
+std::string CheckboxStatus(bool checkBoxChecked);
+
+struct Entry
+{
+    std::string_view text;
+    std::string (*line)(bool checkBoxChecked);
 };
 
-// The line for the entry at index [0, 6]. Entries 0 to 3 read now once, 4 and 5 draw one number
-// each from the shared generator, 6 only looks at the check box.
-std::string EntryLine(int index, bool checkBoxChecked);
+// In the order the list offers them: an entry's index in the list is its index here.
+inline constexpr std::array<Entry, 7> Entries{{
+    {"days this year", DaysThisYear},
+    {"weeks this year", WeeksThisYear},
+    {"this week number", ThisWeekNumber},
+    {"milliseconds today", MillisecondsToday},
+    {"random from", RandomFrom},
+    {"dupe string", DupeString},
+    {"checkbox status", CheckboxStatus},
+}};
 
 // Calendar rules: Gregorian leap years, ISO 8601 weeks (Monday first, week 1 holds the year's
 // first Thursday).

@@ -27,8 +27,9 @@ TfrmPelquinMagicMain::TfrmPelquinMagicMain(QWidget *parent) : TForm(parent)
     Bind(LinkLabel1, "LinkLabel1");
     Bind(Label1, "Label1");
 
-    for (std::string_view entry : uEntryLines::EntryTexts)
-        cmbDateStuff->addItem(QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size())));
+    for (const uEntryLines::Entry &entry : uEntryLines::Entries)
+        cmbDateStuff->addItem(
+            QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
     cmbDateStuff->setCurrentIndex(-1);
 
     Created();
@@ -42,10 +43,11 @@ void TfrmPelquinMagicMain::FormCreate(QObject *)
 void TfrmPelquinMagicMain::Button1Click(QObject *)
 {
     const int index = cmbDateStuff->currentIndex();
-    if (index < 0 || index >= static_cast<int>(uEntryLines::EntryTexts.size()))
+    if (index < 0 || index >= static_cast<int>(uEntryLines::Entries.size()))
         return;
     StringGrid1->setRowCount(StringGrid1->RowCount() + 1);
-    const std::string line = uEntryLines::EntryLine(index, CheckBox1->isChecked());
+    const std::string line =
+        uEntryLines::Entries[static_cast<std::size_t>(index)].line(CheckBox1->isChecked());
     StringGrid1->setCell(0, StringGrid1->RowCount() - 1, QString::fromStdString(line));
 }
 

@@ -6,6 +6,17 @@
 #include <algorithm>
 
 namespace components {
+namespace {
+
+// Where a cell sits among the cells stored row after row, in size_t from the start: a grid of many
+// rows overflows int long before it runs out of memory.
+std::size_t CellOffset(int columns, int column, int row)
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+           static_cast<std::size_t>(column);
+}
+
+} // namespace
 
 StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -21,8 +32,7 @@ int StringGridModel::columnCount(const QModelIndex &parent) const
 
 std::size_t StringGridModel::Offset(int column, int row) const
 {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) +
-           static_cast<std::size_t>(column);
+    return CellOffset(m_columns, column, row);
 }
 
 QVariant StringGridModel::data(const QModelIndex &index, int role) const
@@ -74,11 +84,10 @@ void StringGridModel::SetColumnCount(int columns)
     if (columns == m_columns || columns < 0)
         return;
     beginResetModel();
-    std::vector<QString> cells(static_cast<std::size_t>(m_rows) * static_cast<std::size_t>(columns));
+    std::vector<QString> cells(CellOffset(columns, 0, m_rows));
     for (int row = 0; row < m_rows; ++row)
         for (int column = 0; column < std::min(columns, m_columns); ++column)
-            cells[static_cast<std::size_t>(row * columns + column)] =
-                std::move(m_cells[Offset(column, row)]);
+            cells[CellOffset(columns, column, row)] = std::move(m_cells[Offset(column, row)]);
     m_cells = std::move(cells);
     m_columns = columns;
     endResetModel();

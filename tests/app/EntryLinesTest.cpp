@@ -9,21 +9,26 @@
 #include <string>
 
 using core::EncodeMoment;
+using namespace uEntryLines;
 
 namespace {
 
-constexpr int DaysThisYear = 0, WeeksThisYear = 1, ThisWeekNumber = 2, MillisecondsToday = 3,
-              RandomFrom = 4, DupeString = 5, CheckboxStatus = 6;
+using Line = std::string (*)(bool checkBoxChecked);
 
-TEST(EntryLines, entryTextsInTheirOrder)
+TEST(EntryLines, entryTextsInTheirOrderEachWithItsLine)
 {
-    const std::string_view expected[] = {"days this year",     "weeks this year",
-                                         "this week number",   "milliseconds today",
-                                         "random from",        "dupe string",
-                                         "checkbox status"};
-    ASSERT_EQ(uEntryLines::EntryTexts.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(uEntryLines::EntryTexts[i], expected[i]);
+    const Entry expected[] = {
+        {"days this year", DaysThisYear},   {"weeks this year", WeeksThisYear},
+        {"this week number", ThisWeekNumber}, {"milliseconds today", MillisecondsToday},
+        {"random from", RandomFrom},        {"dupe string", DupeString},
+        {"checkbox status", CheckboxStatus},
+    };
+    ASSERT_EQ(Entries.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].text);
+        EXPECT_EQ(Entries[i].text, expected[i].text);
+        EXPECT_EQ(Entries[i].line, expected[i].line);
+    }
 }
 
 TEST(EntryLines, dateLinesForFixedMoments)
@@ -31,7 +36,7 @@ TEST(EntryLines, dateLinesForFixedMoments)
     struct Case
     {
         core::DateTimeFields now;
-        int entry;
+        Line entry;
         const char *line;
     };
     const Case cases[] = {
@@ -55,7 +60,7 @@ TEST(EntryLines, dateLinesForFixedMoments)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
         FixedClock clock(EncodeMoment(c.now));
-        EXPECT_EQ(uEntryLines::EntryLine(c.entry, false), c.line);
+        EXPECT_EQ(c.entry(false), c.line);
         EXPECT_EQ(clock.reads(), 1);
     }
 }
@@ -65,10 +70,10 @@ TEST(EntryLines, justBeforeMidnightEveryDateLineBelongsToTheNextDay)
     // 31 December 2008 rounds up into 1 January 2009: a leap year with 52 weeks gives way to a
     // common year with 53.
     FixedClock clock(EncodeMoment({2008, 12, 31, 0, 0, 0, 0}) + 1.0 - 1e-10);
-    EXPECT_EQ(uEntryLines::EntryLine(DaysThisYear, false), "days this year = 365");
-    EXPECT_EQ(uEntryLines::EntryLine(WeeksThisYear, false), "weeks this year = 53");
-    EXPECT_EQ(uEntryLines::EntryLine(ThisWeekNumber, false), "this is week #1");
-    EXPECT_EQ(uEntryLines::EntryLine(MillisecondsToday, false), "milliseconds today: 0");
+    EXPECT_EQ(DaysThisYear(false), "days this year = 365");
+    EXPECT_EQ(WeeksThisYear(false), "weeks this year = 53");
+    EXPECT_EQ(ThisWeekNumber(false), "this is week #1");
+    EXPECT_EQ(MillisecondsToday(false), "milliseconds today: 0");
 }
 
 TEST(EntryLines, checkboxStatusFollowsTheCheckBoxAlone)
@@ -77,8 +82,8 @@ TEST(EntryLines, checkboxStatusFollowsTheCheckBoxAlone)
     core::RandSeed(5);
     const int untouched = core::Random(1'000'000);
     core::RandSeed(5);
-    EXPECT_EQ(uEntryLines::EntryLine(CheckboxStatus, true), "checked");
-    EXPECT_EQ(uEntryLines::EntryLine(CheckboxStatus, false), "NOT checked");
+    EXPECT_EQ(CheckboxStatus(true), "checked");
+    EXPECT_EQ(CheckboxStatus(false), "NOT checked");
     EXPECT_EQ(clock.reads(), 0);
     EXPECT_EQ(core::Random(1'000'000), untouched);
 }
@@ -88,11 +93,17 @@ TEST(EntryLines, dateLinesDrawNothingAndRandomLinesDrawOnceWithoutReadingTheCloc
 {
     const struct
     {
-        int entry, draws, reads;
-    } cases[] = {{DaysThisYear, 0, 1}, {WeeksThisYear, 0, 1},   {ThisWeekNumber, 0, 1},
-                 {MillisecondsToday, 0, 1}, {RandomFrom, 1, 0}, {DupeString, 1, 0}};
+        const char *name;
+        Line entry;
+        int draws, reads;
+    } cases[] = {{"DaysThisYear", DaysThisYear, 0, 1},
+                 {"WeeksThisYear", WeeksThisYear, 0, 1},
+                 {"ThisWeekNumber", ThisWeekNumber, 0, 1},
+                 {"MillisecondsToday", MillisecondsToday, 0, 1},
+                 {"RandomFrom", RandomFrom, 1, 0},
+                 {"DupeString", DupeString, 1, 0}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "entry " << c.entry);
+        SCOPED_TRACE(c.name);
         for (std::uint32_t seed : {1u, 2u, 3u}) {
             core::RandSeed(seed);
             for (int i = 0; i < c.draws; ++i)
@@ -101,7 +112,7 @@ TEST(EntryLines, dateLinesDrawNothingAndRandomLinesDrawOnceWithoutReadingTheCloc
 
             FixedClock clock(EncodeMoment({2009, 5, 21, 12, 0, 0, 0}));
             core::RandSeed(seed);
-            uEntryLines::EntryLine(c.entry, false);
+            c.entry(false);
             EXPECT_EQ(core::Random(1'000'000), expectedNext);
             EXPECT_EQ(clock.reads(), c.reads);
         }
@@ -123,14 +134,15 @@ TEST(EntryLines, randomLinesCoverEveryOutcomeAboutEquallyOften)
     constexpr int Draws = 105'000;
     const struct
     {
-        int entry;
+        const char *name;
+        Line entry;
         std::map<std::string, int> outcomes;
         double bound; // chi-square with categories - 1 degrees of freedom, p about 1e-6
     } cases[] = {
-        {RandomFrom,
+        {"random from", RandomFrom,
          {{"one", 0}, {"two", 0}, {"three", 0}, {"four", 0}, {"five", 0}, {"six", 0}, {"seven", 0}},
          37.0},
-        {DupeString, [] {
+        {"dupe string", DupeString, [] {
              std::map<std::string, int> lengths;
              for (int k = 1; k <= 15; ++k)
                  lengths[std::string(static_cast<std::size_t>(k), 'A')] = 0;
@@ -138,9 +150,10 @@ TEST(EntryLines, randomLinesCoverEveryOutcomeAboutEquallyOften)
          }(), 55.0},
     };
     for (auto c : cases) {
+        SCOPED_TRACE(c.name);
         core::RandSeed(20261215);
         for (int i = 0; i < Draws; ++i) {
-            const std::string line = uEntryLines::EntryLine(c.entry, false);
+            const std::string line = c.entry(false);
             auto found = c.outcomes.find(line);
             ASSERT_NE(found, c.outcomes.end()) << "unexpected line \"" << line << '"';
             ++found->second;
@@ -148,7 +161,7 @@ TEST(EntryLines, randomLinesCoverEveryOutcomeAboutEquallyOften)
         const int categories = static_cast<int>(c.outcomes.size());
         for (const auto &[line, count] : c.outcomes)
             EXPECT_GT(count, 0) << line;
-        EXPECT_LT(ChiSquare(c.outcomes, categories, Draws), c.bound) << "entry " << c.entry;
+        EXPECT_LT(ChiSquare(c.outcomes, categories, Draws), c.bound);
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(Robustness, tenThousandActivationsAroundTheOneSecondBoundary)
             clock.set(Start + elapsedMs / double(core::MillisecondsPerDay));
             const Outcome expected = i == 0 ? Outcome::Passes : Expected(gapMs);
             const int noticesBefore = notices;
-            const QString line = QString::fromStdString(uEntryLines::EntryLine(3, false));
+            const QString line = QString::fromStdString(uEntryLines::MillisecondsToday(false));
             QTest::mouseClick(button, Qt::LeftButton);
             const bool refused = notices > noticesBefore;
             if (expected != Outcome::Either) {

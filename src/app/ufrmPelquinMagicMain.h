@@ -15,8 +15,9 @@
 #include "components/TTaskDialog.h"
 #include "components/TTrackBar.h"
 
-// Names resolve in the order the unit takes them in: the guarded button comes after the kit's
-// standard controls and so is the TButton of this form.
+// The form's fields name the kit's controls without their namespace. The one TButton brought into
+// scope is the guarded button; the form also registers it after the kit's standard classes, so
+// the layout's TButtons are built as guarded buttons too.
 using components::TBalloonHint;
 using components::TCheckBox;
 using components::TComboBox;

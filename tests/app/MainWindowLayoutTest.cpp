@@ -41,7 +41,7 @@ TEST_F(MainWindowLayout, windowSettings)
     EXPECT_EQ(form().font().pixelSize(), 11);
     EXPECT_TRUE(form().ShowHint());
     EXPECT_EQ(form().backgroundRole(), QPalette::Button);
-    EXPECT_EQ(form().frameGeometry().center(), form().screen()->geometry().center());
+    EXPECT_EQ(form().frameGeometry().center(), form().screen()->availableGeometry().center());
     EXPECT_EQ(QApplication::activeWindow(), &form());
 
     // The window shows the application's icon and has none of its own.

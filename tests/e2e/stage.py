@@ -17,12 +17,12 @@ SCREEN = (1280, 1024)
 PROGRAM = os.environ.get("PELQUIN_PROGRAM", "")
 
 
-def faked_clock(spec):
-    """Environment that runs the program's wall clock as libfaketime's spec says (a start such as
-    "@2010-01-01 12:00:00" and a speed such as "x10"); its monotonic clock, and so its timers,
-    stay real."""
+def faked_clock(start_and_speed):
+    """Environment that runs the program's wall clock from a start and at a speed, written as
+    libfaketime takes them ("@2010-01-01 12:00:00 x10", or "+0 x0.5" to start now at half
+    speed); its monotonic clock, and so its timers, stay real."""
     return {"LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-            "FAKETIME": spec, "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+            "FAKETIME": start_and_speed, "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 
 
 def wait_until(condition, timeout=10.0, interval=0.02, what="a condition"):

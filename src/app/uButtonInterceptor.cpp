@@ -10,7 +10,8 @@ namespace uButtonInterceptor {
 void TButton::Click()
 {
     const core::Moment now = core::Now();
-    const auto wholeSeconds = static_cast<std::int64_t>(std::fabs(now - LastClickTime) * core::SecondsPerDay);
+    const auto wholeSeconds =
+        static_cast<std::int64_t>(std::fabs(now - LastClickTime) * core::SecondsPerDay);
     if (wholeSeconds > static_cast<std::int64_t>(MinClickSeconds))
         components::TButton::Click();
     else

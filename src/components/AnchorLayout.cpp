@@ -26,8 +26,7 @@ AnchorLayout::~AnchorLayout()
         delete placed.item;
 }
 
-void AnchorLayout::AddControl(QWidget *control, Anchoring::Anchors anchors,
-                              Anchoring::Align align)
+void AnchorLayout::AddControl(QWidget *control, Anchoring::Anchors anchors, Anchoring::Align align)
 {
     addChildWidget(control);
     m_placed.push_back({new QWidgetItem(control), control->geometry(), anchors, align});

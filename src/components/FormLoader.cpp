@@ -21,8 +21,9 @@ std::string Utf8(const QString &text)
 }
 
 // Reads the part of the Designer format our layouts use: nested widgets with their properties
-// (string, number, bool, rect, font, enum, set), the tab order and the connections. Reading it ourselves
-// keeps the Designer runtime, and the OpenGL libraries it drags in, out of the program's start.
+// (string, number, bool, rect, font, enum, set), the tab order and the connections. Reading it
+// ourselves keeps the Designer runtime, and the OpenGL libraries it drags in, out of the program's
+// start.
 class LayoutReader
 {
 public:

@@ -16,8 +16,7 @@ namespace components {
 
 TApplication *Application = nullptr;
 
-TApplication::TApplication(const char *programPath)
-    : m_programName(programPath)
+TApplication::TApplication(const char *programPath) : m_programName(programPath)
 {
     m_argv[0] = m_programName.data();
     m_qt = std::make_unique<QApplication>(m_argc, m_argv);

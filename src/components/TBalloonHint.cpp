@@ -107,7 +107,8 @@ void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
     } else {
         // The box keeps clear of the pointer: under it, the control would lose the pointer.
         const bool above = m_placement.above;
-        setGeometry(m_placement.window.adjusted(0, above ? 0 : ClassicGap, 0, above ? -ClassicGap : 0));
+        setGeometry(
+            m_placement.window.adjusted(0, above ? 0 : ClassicGap, 0, above ? -ClassicGap : 0));
         clearMask();
     }
 

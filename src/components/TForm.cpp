@@ -108,7 +108,8 @@ void TForm::showEvent(QShowEvent *event)
 // The first tab stop starts with the focus, whatever the window system activates first.
 void TForm::FocusFirstTabStop()
 {
-    for (QWidget *next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+    for (QWidget *next = nextInFocusChain(); next && next != this;
+         next = next->nextInFocusChain()) {
         if (next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisibleTo(this)) {
             next->setFocus(Qt::TabFocusReason);
             return;

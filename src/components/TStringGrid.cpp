@@ -383,9 +383,9 @@ void TStringGrid::ShowRowCountChange()
     const int firstShown = std::max(first, rows.topRow);
     if (last <= firstShown)
         return;
-    const QRect changed = QRect(QPoint(0, rows.Top(firstShown)),
-                                QPoint(viewport()->width() - 1, rows.Top(last) - 1))
-                              .intersected(viewport()->rect());
+    const QRect changed =
+        QRect(QPoint(0, rows.Top(firstShown)), QPoint(viewport()->width() - 1, rows.Top(last) - 1))
+            .intersected(viewport()->rect());
     if (!changed.isEmpty())
         viewport()->update(changed);
 }

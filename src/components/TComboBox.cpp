@@ -16,7 +16,7 @@ bool IsTyping(const QKeyEvent &event)
            !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-// Entries of the open list all as high as the combo box says.
+// Entries of the open list all as high as the combo box says, once it says.
 class FixedHeightDelegate : public QStyledItemDelegate
 {
 public:
@@ -26,7 +26,8 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), m_combo.ItemHeight()};
+        const QSize natural = QStyledItemDelegate::sizeHint(option, index);
+        return m_combo.ItemHeight() > 0 ? QSize(natural.width(), m_combo.ItemHeight()) : natural;
     }
 
 private:
@@ -46,8 +47,11 @@ void TComboBox::setItemHeight(int height)
 {
     if (height == m_itemHeight)
         return;
+    // One delegate serves every height; the combo box keeps, and never deletes, one it replaced.
+    if (!dynamic_cast<FixedHeightDelegate *>(itemDelegate()))
+        setItemDelegate(new FixedHeightDelegate(*this, this));
     m_itemHeight = height;
-    setItemDelegate(new FixedHeightDelegate(*this, this));
+    view()->doItemsLayout();
 }
 
 int TComboBox::TypeAhead(const QString &text)

@@ -1,6 +1,11 @@
 # Our own targets compile strictly; Qt's and GoogleTest's headers come in as system headers.
+# Warnings stop the build only where PELQUIN_WERROR asks (the project's own commands and CI), so a
+# distribution's builder or a newer compiler meets them as warnings.
 function(pelquin_strict target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(PELQUIN_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # A GoogleTest executable over the given sources, each test run by ctest on its own.

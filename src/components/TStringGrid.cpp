@@ -13,17 +13,31 @@
 
 namespace components {
 
-TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent), m_model(new StringGridModel(this))
+// A hidden header gets no resize events, yet its viewport's size sets the last column's offset:
+// the grid lays it out itself.
+class TStringGrid::ColumnHeader final : public QHeaderView
 {
+public:
+    explicit ColumnHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+    using QHeaderView::updateGeometries;
+};
+
+TStringGrid::TStringGrid(QWidget *parent)
+    : QTableView(parent), m_model(new StringGridModel(this)), m_columnHeader(new ColumnHeader(this))
+{
+    setHorizontalHeader(m_columnHeader);
     setModel(m_model);
-    // A row added or removed repaints only itself; QTableView would lay out and repaint the whole
-    // view for each one, though below the view nothing but the scroll bar changes.
-    // Checked, because a string-named connection would fail silently if Qt renamed the slot.
-    if (!disconnect(verticalHeader(), SIGNAL(sectionCountChanged(int, int)), this,
-                    SLOT(rowCountChanged(int, int))))
-        qFatal("QTableView::rowCountChanged is gone; the grid would lay out every row per append");
-    connect(verticalHeader(), &QHeaderView::sectionCountChanged, this,
-            &TStringGrid::RowCountChanged);
+    // QTableView lays out and repaints the whole view for every row its vertical header counts in
+    // or out, though below the view nothing but the scroll bar changes. The grid places its rows
+    // by arithmetic and repaints only the rows that changed, so that header, hidden and never
+    // asked where a row is, keeps its news to itself.
+    verticalHeader()->blockSignals(true);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int) { RowsChanged(first, RowCount()); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                RowsChanged(first, RowCount() + last - first + 1);
+            });
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // Fixed section sizes keep appending a row independent of how many rows there are.
@@ -72,7 +86,11 @@ int TStringGrid::DefaultRowHeight() const
 
 void TStringGrid::setDefaultRowHeight(int height)
 {
+    if (height == DefaultRowHeight())
+        return;
     verticalHeader()->setDefaultSectionSize(height);
+    updateGeometries();
+    viewport()->update();
 }
 
 int TStringGrid::DefaultColWidth() const
@@ -180,10 +198,7 @@ void TStringGrid::updateGeometries()
     const QRect area = viewport()->geometry();
     verticalHeader()->setGeometry(area.left(), area.top(), 0, area.height());
     horizontalHeader()->setGeometry(area.left(), area.top(), area.width(), 0);
-    // A hidden header gets no resize events, yet its viewport's size sets the last column's
-    // offset. Checked, because the name would not fail to compile if Qt renamed the slot.
-    if (!QMetaObject::invokeMethod(horizontalHeader(), "updateGeometries"))
-        qFatal("QHeaderView::updateGeometries is gone; the grid's columns would not lay out");
+    m_columnHeader->updateGeometries();
 
     const StringGridRows rows = Rows();
     QSize room = viewport()->size();
@@ -360,12 +375,11 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
         event->accept();
 }
 
-void TStringGrid::RowCountChanged(int before, int after)
+void TStringGrid::RowsChanged(int first, int end)
 {
     // Many rows added before the events run are laid out once, as QTableView would do it.
     const bool pending = m_changedRows.first <= m_changedRows.second;
-    m_changedRows = {std::min({m_changedRows.first, before, after}),
-                     std::max({m_changedRows.second, before, after})};
+    m_changedRows = {std::min(m_changedRows.first, first), std::max(m_changedRows.second, end)};
     if (!pending)
         QMetaObject::invokeMethod(this, &TStringGrid::ShowRowCountChange, Qt::QueuedConnection);
 }

@@ -63,15 +63,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    class ColumnHeader;
+
     StringGridRows Rows() const;
     bool OnANormalRow(QPoint point) const;
-    void RowCountChanged(int before, int after);
+    void RowsChanged(int first, int end); // rows [first, end) were added, removed or moved
     void ShowRowCountChange();
     void KeepCurrentCellOnANormalRow();
 
     static constexpr std::pair<int, int> NoChangedRows{INT_MAX, INT_MIN};
 
     StringGridModel *m_model;
+    ColumnHeader *m_columnHeader;
     std::pair<int, int> m_changedRows = NoChangedRows; // rows [first, last) since the last layout
     bool m_updatingGeometries = false;
     bool m_mouseDown = false; // a press on a cell, until its release

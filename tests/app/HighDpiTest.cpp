@@ -1,31 +1,21 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
-// Built together with the layout tests and run by ctest on offscreen screens of several device
-// pixel ratios (a screen file given as QT_QPA_PLATFORM=offscreen:configfile=FILE): positions and
-// sizes stay in logical pixels while everything is drawn at the screen's full resolution.
+// Built together with the layout tests and run by ctest at several device pixel ratios (the test
+// main's --screen-ratio): positions and sizes stay in logical pixels while everything is drawn at
+// the screen's full resolution.
 namespace {
 
 using HighDpi = MainWindowFixture;
 
-// The ratio the screen file asks for; 1 without one.
+// The ratio the run asks for; 1 without one.
 double ExpectedRatio()
 {
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const QString option = QStringLiteral("configfile=");
-    const qsizetype at = platform.indexOf(option);
-    if (at < 0)
-        return 1.0;
-    QFile file(platform.mid(at + option.size()));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const QJsonObject screen =
-        QJsonDocument::fromJson(file.readAll())[QLatin1String("screens")][0].toObject();
-    return screen[QLatin1String("dpr")].toDouble(1.0);
+    bool given = false;
+    const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    return given ? ratio : 1.0;
 }
 
 // Drawn in device pixels, not drawn at 1x and stretched.

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDebug>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -282,6 +286,68 @@ TEST(StringGridView, fixedRowStaysScrollingIsByWholeRowsAndTheCurrentCellStaysOn
         EXPECT_EQ(grid.verticalScrollBar()->isVisible(), c.maximum > 0);
         const QImage shown = Shown(grid); // before the oracle's window takes the activation
         EXPECT_EQ(shown, Expected(grid, c.topRow));
+    }
+}
+
+std::string Text(const QRegion &region)
+{
+    QString text;
+    QDebug(&text) << region;
+    return text.toStdString();
+}
+
+// What the viewport is asked to paint, added up until it is read.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget &viewport) { viewport.installEventFilter(this); }
+    QRegion Take() { return std::exchange(m_region, QRegion()); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion m_region;
+};
+
+TEST(StringGridView, anAppendRepaintsOnlyTheRowItAdds)
+{
+    const struct
+    {
+        const char *what;
+        int lines;
+        bool scrolledToTheEnd;
+        int newRowTop; // in the view, or -1 where the new row lies out of view
+    } cases[] = {
+        {"the new row in view", 5, false, 7 * RowHeight},
+        {"the new row below the view", 50, false, -1},
+        {"scrolled to the end: the new row shows in part beneath the last", 50, true,
+         11 * RowHeight},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TStringGrid grid;
+        Fill(grid, c.lines);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        if (c.scrolledToTheEnd)
+            grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        QTest::qWait(50);
+        PaintedRegion painted(*grid.viewport());
+        AppendLines(grid, 1);
+        QTest::qWait(50);
+        const QRegion region = painted.Take();
+        const QRect viewport = grid.viewport()->rect();
+        if (c.newRowTop < 0)
+            EXPECT_TRUE(region.isEmpty()) << Text(region);
+        else
+            EXPECT_EQ(Text(region),
+                      Text(QRegion(0, c.newRowTop, viewport.width(), RowHeight) & viewport));
     }
 }
 

@@ -29,13 +29,21 @@ class ScreenReader:
                 continue
         return None
 
+    def role(self, role):
+        """The role constant for a role such as "push button".
+
+        Roles are compared by constant: AT-SPI's own names for them change between releases
+        ("button" where older ones said "push button")."""
+        return getattr(self.pyatspi, "ROLE_" + role.upper().replace(" ", "_"))
+
     def find(self, name=None, role=None, within=None):
-        """The first accessible below `within` (the application) with that name and role name."""
+        """The first accessible below `within` (the application) with that name and role."""
+        wanted = None if role is None else self.role(role)
+
         def matches(node):
             return ((name is None or node.name == name)
-                    and (role is None or node.getRoleName() == role))
-        found = self.pyatspi.findDescendant(within or self.application, matches)
-        return found
+                    and (wanted is None or node.getRole() == wanted))
+        return self.pyatspi.findDescendant(within or self.application, matches)
 
     def wait_for(self, name=None, role=None, timeout=10):
         return wait_until(lambda: self.find(name, role), timeout=timeout,
@@ -45,9 +53,19 @@ class ScreenReader:
         return node.getState().contains(getattr(self.pyatspi, f"STATE_{state.upper()}"))
 
     def focused(self):
-        """The name of the control that has the keyboard focus, or None."""
-        node = self.pyatspi.findDescendant(
-            self.application, lambda n: self.has_state(n, "focused"))
+        """The name of the control that has the keyboard focus, or None.
+
+        An entry of a list or table counts only while its list or table has the focus: newer Qt
+        marks the current entry of every item view focused, the drop-down list's and the grid's
+        included, wherever the focus is."""
+        views = {self.role(role) for role in ("list", "list box", "table", "tree table")}
+
+        def has_focus(node):
+            if not self.has_state(node, "focused"):
+                return False
+            view = node.parent
+            return view is None or view.getRole() not in views or self.has_state(view, "focused")
+        node = self.pyatspi.findDescendant(self.application, has_focus)
         return node.name if node is not None else None
 
     def value(self, node):

@@ -68,9 +68,19 @@ std::vector<Resource> ReadResFile(const char *path)
     return resources;
 }
 
+#ifdef PELQUIN_RESOURCES_RES
+constexpr const char *CompiledResources = PELQUIN_RESOURCES_RES;
+#else
+constexpr const char *CompiledResources = nullptr;
+#endif
+
 TEST(WindowsResources, holdTheManifestAndTheEightIconImages)
 {
-    const auto resources = ReadResFile(PELQUIN_RESOURCES_RES);
+    if (!CompiledResources)
+        GTEST_SKIP() << "MinGW's resource compiler (x86_64-w64-mingw32-windres) was not found when "
+                        "the build was configured: the Windows resource script was not compiled "
+                        "and is not checked";
+    const auto resources = ReadResFile(CompiledResources);
 
     int manifests = 0, icons = 0;
     const Resource *group = nullptr;

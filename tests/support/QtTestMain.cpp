@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -52,6 +53,11 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // --screen-ratio=R: every window at that device pixel ratio, through Qt's own scale factor.
+    const std::string_view ratioOption = "--screen-ratio=";
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with(ratioOption))
+            qputenv("QT_SCALE_FACTOR", argv[i] + ratioOption.size());
     components::TApplication application(argv[0]);
     qInstallMessageHandler(RecordWarnings);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnWarnings);

@@ -108,10 +108,17 @@ class Stage:
         self.env["DISPLAY"] = f":{number}"
 
     def _start_window_manager(self):
-        self.helpers.start(["openbox", "--sm-disable"], env=self.env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        wait_until(lambda: self.root.get_full_property(check, Xatom.WINDOW),
+        # The first key through XTEST makes the server's keyboard the XTEST device, which clients
+        # see as a new keyboard mapping: a manager then drops its key bindings and grabs them
+        # again, and a key arriving in between would go to the program. That happens now.
+        self.key("shift")
+        # The manager owns its selection long before its event loop runs, and requests reaching
+        # it before then wait for some later event: it is ready once its start-up command ran.
+        ready = self.x.intern_atom("_PELQUIN_STAGE_READY")
+        self.helpers.start(["openbox", "--sm-disable", "--startup",
+                            "xprop -root -f _PELQUIN_STAGE_READY 32c -set _PELQUIN_STAGE_READY 1"],
+                           env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: self.root.get_full_property(ready, Xatom.CARDINAL),
                    what="the window manager")
 
     def _start_buses(self):
@@ -202,25 +209,8 @@ class Program:
         self.output = tempfile.TemporaryFile()
         self.process = stage.helpers.start(command, env=env, stdout=self.output,
                                            stderr=subprocess.STDOUT)
-        try:
-            self.window = wait_until(self._find_main_window, timeout=20, what="the main window")
-        except AssertionError:
-            # Seen rarely under heavy load with the accessibility bus: the window never maps.
-            # Where it stood is printed for whoever looks into it; the test goes on with a
-            # second start, so the stage's hiccup is not taken for the behaviour under test.
-            print(f"the main window did not map within 20 s; the program stood here:\n"
-                  f"{self._stacks()}", flush=True)
-            stage.helpers.end(self.process, signal.SIGKILL)
-            self.output = tempfile.TemporaryFile()
-            self.process = stage.helpers.start(command, env=env, stdout=self.output,
-                                               stderr=subprocess.STDOUT)
-            self.window = wait_until(self._find_main_window, timeout=30, what="the main window")
+        self.window = wait_until(self._find_main_window, timeout=20, what="the main window")
         self.stage.x.sync()
-
-    def _stacks(self):
-        trace = subprocess.run(["gdb", "-batch", "-ex", "thread apply all bt 15", "-p",
-                                str(self.process.pid)], capture_output=True, text=True)
-        return trace.stdout[-6000:]
 
     def _find_main_window(self):
         if self.process.poll() is not None:

@@ -2,7 +2,6 @@
 reader meet the window."""
 
 import os
-import subprocess
 import tempfile
 
 import pytest
@@ -66,18 +65,8 @@ def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stag
     assert (button.x - left, button.y - top) == (422, 8)
     assert stage.pixels(left + 250, top + 90, 1, 1)[0][0] != (255, 0, 0)
 
-    def close():
-        if close_with == "alt+F4":
-            stage.key("alt+F4")
-        else:  # the close box at the right end of the title bar
-            stage.click(x + width - 12, y + 10)
-    close()
-    try:
-        status = program.wait(timeout=15)
-    except subprocess.TimeoutExpired:
-        # Seen rarely under heavy load: the window manager let the gesture pass unanswered.
-        print(f"{close_with} went unanswered for 15 s; once more", flush=True)
-        stage.xdotool("windowactivate", "--sync", program.window.id)
-        close()
-        status = program.wait(timeout=30)
-    assert status == 0
+    if close_with == "alt+F4":
+        stage.key("alt+F4")
+    else:  # the close box at the right end of the title bar
+        stage.click(x + width - 12, y + 10)
+    assert program.wait(timeout=15) == 0

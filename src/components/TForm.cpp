@@ -3,6 +3,7 @@
 #include "AnchorLayout.h"
 #include "BalloonHintController.h"
 #include "FormLoader.h"
+#include "FrameExtentsWatch.h"
 #include "RunHandler.h"
 #include "TBalloonHint.h"
 #include "WindowPlacement.h"
@@ -18,6 +19,8 @@ TForm::TForm(QWidget *parent) : QWidget(parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 }
+
+TForm::~TForm() = default;
 
 int TForm::FontHeight() const
 {
@@ -100,8 +103,11 @@ void TForm::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    m_awaitingFrame = true;
     CentreOnScreen(*this);
+    // On X the manager says when it has settled on the frame; elsewhere the frame is looked for.
+    m_frameWatch = FrameExtentsWatch::Start(
+        *windowHandle(), [this](const QMargins &frame) { CentreOnScreen(*this, frame); });
+    m_awaitingFrame = !m_frameWatch;
     FocusFirstTabStop();
 }
 

@@ -7,7 +7,11 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace components {
+
+class FrameExtentsWatch;
 
 // A top-level window built from a stored layout. Derived forms register their classes, load the
 // layout, bind their fields to the created components and then announce that they exist.
@@ -20,6 +24,7 @@ class TForm : public QWidget, public ModalResultTarget
 
 public:
     explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
 
     int ModalResult() const { return m_modalResult; }
     void setModalResult(int result) override { m_modalResult = result; }
@@ -63,6 +68,7 @@ private:
     bool m_showHint = false;
     bool m_shown = false;
     bool m_awaitingFrame = false; // shown, but no window manager's frame around it seen yet
+    std::unique_ptr<FrameExtentsWatch> m_frameWatch;
 };
 
 } // namespace components

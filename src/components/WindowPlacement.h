@@ -1,5 +1,6 @@
 #pragma once
 
+class QMargins;
 class QWidget;
 
 namespace components {
@@ -8,5 +9,7 @@ namespace components {
 // manager has framed it) is centred on the part of its screen that windows may use, clear of
 // panels and task bars.
 void CentreOnScreen(QWidget &window);
+// The same for a frame whose extents are known before Qt's own idea of the frame catches up.
+void CentreOnScreen(QWidget &window, const QMargins &frame);
 
 } // namespace components

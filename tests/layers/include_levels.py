@@ -10,7 +10,7 @@ import sys
 # Lowest first. A piece may include pieces of its own level or of levels below it.
 LEVELS = [
     ("foundation", """Anchoring AnchorLayout BalloonPlacement ClassRegistry FormLoader
-                      HintStateMachine KitClock MessageBox ModalResultTarget RunHandler
+                      FrameExtentsWatch HintStateMachine KitClock MessageBox ModalResultTarget RunHandler
                       StringGridModel StringGridRows VisualStyles WindowPlacement"""),
     ("controls", """TBalloonHint TButton TCheckBox TComboBox TLabel TLabeledEdit TLinkLabel
                     TProgressBar TStringGrid TTaskDialog TTrackBar"""),

@@ -77,7 +77,7 @@ FrameExtentsWatch::~FrameExtentsWatch()
 
 bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
-    if (m_told || eventType != "xcb_generic_event_t")
+    if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
@@ -91,10 +91,8 @@ bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *mes
 
 void FrameExtentsWatch::Check()
 {
-    if (m_told)
-        return;
+    // Told once: the filter goes with the telling, and nothing else asks again.
     if (const std::optional<QMargins> margins = m_x11->Read()) {
-        m_told = true;
         QCoreApplication::instance()->removeNativeEventFilter(this);
         m_framed(*margins);
     }

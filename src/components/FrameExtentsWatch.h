@@ -30,7 +30,6 @@ private:
 
     std::unique_ptr<X11> m_x11;
     std::function<void(QMargins)> m_framed;
-    bool m_told = false;
 };
 
 } // namespace components

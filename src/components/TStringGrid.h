@@ -67,7 +67,7 @@ private:
 
     StringGridRows Rows() const;
     bool OnANormalRow(QPoint point) const;
-    void RowsChanged(int first, int end); // rows [first, end) were added, removed or moved
+    void RowsChanged(int first, int end); // rows from first on, up to end, were added or removed
     void ShowRowCountChange();
     void KeepCurrentCellOnANormalRow();
 

@@ -37,26 +37,39 @@ configure_and_build() {
 }
 
 # run_on_virtual_display PROGRAM SCREENSHOT: starts the program on a fresh Xvfb display, saves a
-# screenshot of its window, closes the window as a window manager's close box does, prints and
-# returns the program's exit code.
-run_on_virtual_display() {
-    local program=$1 screenshot=$2 number=99
-    while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+# screenshot of its window, closes the window the way a window manager's close box does and
+# returns the program's exit code. A subshell of its own, so that whatever it started ends with it,
+# however it ends.
+run_on_virtual_display() (
+    local program=$1 screenshot=$2 folder xvfb="" pid="" number="" window status=0
+    folder=$(mktemp -d)
+    end_what_was_started() {
+        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+        [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+        wait 2>/dev/null || true
+        rm -rf "$folder"
+    }
+    trap end_what_was_started EXIT
+    trap 'exit 130' INT TERM HUP
+
+    # The server picks a free display itself and writes its number once it takes connections.
+    mkfifo "$folder/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
+    xvfb=$!
+    read -r -t 30 number <"$folder/display" || true
+    [ -n "$number" ] || { echo "The virtual display did not start" >&2; return 1; }
     local display=":$number"
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    local xvfb=$!
-    for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
     # A private session bus keeps the accessibility bridge from waiting for one.
     DISPLAY=$display dbus-run-session -- "$program" &
-    local pid=$! window status=0
+    pid=$!
     window=$(DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^Pelquin Magic!$' | head -n 1)
     sleep 1 # let the first paint land
     DISPLAY=$display import -window "$window" "$screenshot"
     echo "Screenshot of the window: $screenshot"
     DISPLAY=$display /usr/bin/python3 "$root/scripts/lib/close-window.py" "$window"
     wait "$pid" || status=$?
-    kill "$xvfb" 2>/dev/null || true
+    pid=""
     echo "PelquinMagic exited with code $status"
     return "$status"
-}
+)

@@ -28,3 +28,11 @@ def managed_stage():
     stage = Stage(window_manager=True, accessibility=True)
     yield stage
     stage.close()
+
+
+@pytest.fixture(scope="module")
+def reading_stage():
+    """A virtual display with the accessibility bus and no window manager, one per test file."""
+    stage = Stage(accessibility=True)
+    yield stage
+    stage.close()

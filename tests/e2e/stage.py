@@ -2,27 +2,58 @@
 manager and the accessibility bus, and the real program started as its own process.
 
 Every helper runs in a process group of its own and is ended by its process id when the test that
-started it is over, whatever the outcome, so a failed test leaves nothing behind.
+started it is over, whatever the outcome, and the stage's folder goes with it, so a failed test
+(or a stage that failed to come up) leaves nothing behind.
 """
 
+import datetime
 import os
+import shutil
 import signal
 import subprocess
 import tempfile
 import time
+from typing import NamedTuple
 
 from Xlib import X, Xatom, display, error
+
+import layout
 
 SCREEN = (1280, 1024)
 PROGRAM = os.environ.get("PELQUIN_PROGRAM", "")
 
 
-def faked_clock(start_and_speed):
-    """Environment that runs the program's wall clock from a start and at a speed, written as
-    libfaketime takes them ("@2010-01-01 12:00:00 x10", or "+0 x0.5" to start now at half
-    speed); its monotonic clock, and so its timers, stay real."""
-    return {"LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-            "FAKETIME": start_and_speed, "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+class WallClock:
+    """The program's wall clock, standing still at a moment the test sets and moved only by the
+    test between its actions, so that nothing the program does with the time of day depends on how
+    fast the machine passes input on. Its monotonic clock, and so its timers, stay real.
+
+    libfaketime reads the moment from a file; with its cache off it reads the file at every
+    reading of the clock, so a new moment holds from the next reading on."""
+
+    def __init__(self, folder, moment):
+        self._path = os.path.join(folder, "wall-clock")
+        self.set(moment)
+
+    def env(self):
+        return {"LD_PRELOAD": LIBFAKETIME, "FAKETIME_TIMESTAMP_FILE": self._path,
+                "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+    def set(self, moment):
+        self.moment = moment
+        # libfaketime reads the fraction as a floating-point number, where .789 falls a hair short
+        # of 789 ms: half a nanosecond more lands it on the nanosecond meant.
+        text = f"{moment:%Y-%m-%d %H:%M:%S}.{moment.microsecond:06d}0005\n"
+        # Replaced whole, so that the program never reads half a moment.
+        with open(self._path + ".new", "w") as file:
+            file.write(text)
+        os.replace(self._path + ".new", self._path)
+
+    def advance(self, seconds):
+        self.set(self.moment + datetime.timedelta(seconds=seconds))
 
 
 def wait_until(condition, timeout=10.0, interval=0.02, what="a condition"):
@@ -35,6 +66,13 @@ def wait_until(condition, timeout=10.0, interval=0.02, what="a condition"):
         if time.monotonic() > end:
             raise AssertionError(f"timed out after {timeout} s waiting for {what}")
         time.sleep(interval)
+
+
+class Shown(NamedTuple):
+    window: object      # the program's window
+    name: str           # its title, None when it has none
+    frame: object       # the rectangle on the screen: the manager's frame, or the window itself
+    pop_up: bool        # placed by the program itself, past any manager (override-redirect)
 
 
 class Helpers:
@@ -73,26 +111,38 @@ class Stage:
 
     def __init__(self, window_manager=False, accessibility=False):
         self.helpers = Helpers()
+        self.x = None
+        self.folder = tempfile.mkdtemp(prefix="pelquin-e2e-")
+        os.chmod(self.folder, 0o700)
         self.env = dict(os.environ)
-        self.env.pop("QT_QPA_PLATFORM", None)
-        self.env.pop("QT_STYLE_OVERRIDE", None)
-        self.env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="pelquin-e2e-")
-        os.chmod(self.env["XDG_RUNTIME_DIR"], 0o700)
-        self._start_display()
-        self.x = display.Display(self.env["DISPLAY"])
-        self.root = self.x.screen().root
-        if window_manager:
-            self._start_window_manager()
-        if accessibility:
-            self._start_buses()
-        else:
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
+        for name in ("QT_QPA_PLATFORM", "QT_STYLE_OVERRIDE", "FAKETIME"):
+            self.env.pop(name, None)
+        self.env["XDG_RUNTIME_DIR"] = self.folder
+        try:
+            self._start_display()
+            self.x = display.Display(self.env["DISPLAY"])
+            self.root = self.x.screen().root
+            if window_manager:
+                self._start_window_manager()
+            if accessibility:
+                self._start_buses()
+            else:
+                self.env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
+        except BaseException:  # what did start must not outlive a stage that never came up
+            self.close()
+            raise
 
     def close(self):
         try:
-            self.x.close()
+            if self.x:
+                self.x.close()
         finally:
             self.helpers.end_all()
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+    def wall_clock(self, moment):
+        """A wall clock for a program on this stage, standing at `moment` (a datetime)."""
+        return WallClock(self.folder, moment)
 
     def _start_display(self):
         read, write = os.pipe()
@@ -162,21 +212,34 @@ class Stage:
         self.xdotool("type", "--delay", delay_ms, text)
 
     # What is on the screen.
-    def mapped_windows(self):
-        """Mapped top-level windows: (window, geometry on the screen, override-redirect)."""
+    def shown(self):
+        """What is on the screen: one entry per mapped top-level window, with the program's window
+        in it (a manager frames it) and the rectangle it covers."""
         found = []
-        for child in self.root.query_tree().children:
-            try:  # a window may go between listing and asking
-                attributes = child.get_attributes()
+        for top in self.root.query_tree().children:
+            try:  # a window may go while it is looked at
+                attributes = top.get_attributes()
                 if attributes.map_state != X.IsViewable or attributes.win_class != X.InputOutput:
                     continue
-                geometry = child.get_geometry()
+                frame = top.get_geometry()
+                if frame.width <= 1 or frame.height <= 1:
+                    continue
+                window, name = self._named_within(top)
             except error.XError:
                 continue
-            if geometry.width <= 1 or geometry.height <= 1:
-                continue
-            found.append((child, geometry, attributes.override_redirect))
+            found.append(Shown(window, name, frame, bool(attributes.override_redirect)))
         return found
+
+    def _named_within(self, window):
+        """The first window at or below this one that has a name, and the name."""
+        name = window.get_wm_name()
+        if name:
+            return window, name
+        for child in window.query_tree().children:
+            found = self._named_within(child)
+            if found[1]:
+                return found
+        return window, None
 
     def pixels(self, x, y, width, height):
         """The screen's pixels in a rectangle, as rows of (r, g, b)."""
@@ -196,12 +259,13 @@ class Stage:
 class Program:
     """The built program, started on a stage as its own process."""
 
-    def __init__(self, stage, style=None, args=(), extra_env=None, program=None):
+    def __init__(self, stage, style=None, args=(), clock=None, program=None):
         self.stage = stage
         env = dict(stage.env)
         if style:
             env["QT_STYLE_OVERRIDE"] = style
-        env.update(extra_env or {})
+        if clock:
+            env.update(clock.env())
         if "LD_PRELOAD" in env:  # the sanitizer build wants its runtime first otherwise
             env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
                                                          "verify_asan_link_order=0"]))
@@ -216,25 +280,12 @@ class Program:
         if self.process.poll() is not None:
             raise AssertionError(f"the program ended with code {self.process.returncode}: "
                                  f"{self.log()}")
-        for window, _, _ in self.stage.mapped_windows():
-            found = self._named(window, "Pelquin Magic!")
-            if found:
-                return found
-        return None
+        return next((s.window for s in self.stage.shown() if s.name == "Pelquin Magic!"), None)
 
-    def _named(self, window, name):
-        """The window of that name at or below a top-level window (a manager may frame it)."""
-        try:  # a window may go while it is looked at
-            if window.get_wm_name() == name:
-                return window
-            children = window.query_tree().children
-        except error.XError:
-            return None
-        for child in children:
-            found = self._named(child, name)
-            if found:
-                return found
-        return None
+    def others(self):
+        """The program's other windows on the screen, pop-ups left out, by title."""
+        return {s.name: s.window for s in self.stage.shown()
+                if s.name and not s.pop_up and s.window != self.window}
 
     def client_origin(self):
         """The main window's client area's top-left corner on the screen."""
@@ -245,6 +296,10 @@ class Program:
         """Screen coordinates of a point given in the main window's client coordinates."""
         left, top = self.client_origin()
         return left + x, top + y
+
+    def centre_of(self, name):
+        """Screen coordinates of the centre of a control, as the stored layout places it."""
+        return self.at(*layout.control(name).rect.centre())
 
     def log(self):
         self.output.seek(0)

@@ -1,24 +1,19 @@
-"""Add Strings on a real X server with the calendar set through faketime, the lines read back from
-the list's cells through the accessibility bus."""
+"""Add Strings on a real X server with the program's wall clock standing at a moment the test sets
+through faketime, the lines read back from the list's cells through the accessibility bus."""
 
+import datetime
 import re
 import time
 
 import pytest
 
 from screen_reader import ScreenReader
-from stage import Program, faked_clock, wait_until
+from stage import Program, wait_until
 
-ADD_STRINGS = (422 + 39, 8 + 12)
 ENTRIES = ["days this year", "weeks this year", "this week number", "milliseconds today",
            "random from", "dupe string", "checkbox status"]
 WORDS = "one|two|three|four|five|six|seven"
-
-
-def faked(day):
-    """The wall clock starting at noon of that day and running ten times as fast."""
-    return faked_clock(f"@{day} 12:00:00 x10")
-
+PAST_THE_GUARD = 3  # seconds of the program's wall clock between two clicks
 
 CASES = [  # day, then the expected line of each entry picked, in order
     ("2008-06-01", [(0, "days this year = 366"), (1, "weeks this year = 52")]),
@@ -31,7 +26,7 @@ CASES = [  # day, then the expected line of each entry picked, in order
     # Week 1 of 2020 starts on Monday 30 December 2019.
     ("2019-12-31", [(2, "this is week #1"), (1, "weeks this year = 52")]),
     ("2020-01-01", [(2, "this is week #1")]),
-    ("2026-12-16", [(3, r"milliseconds today: 432\d{5}"), (4, f"(?:{WORDS})"),
+    ("2026-12-16", [(3, "milliseconds today: 45296789"), (4, f"(?:{WORDS})"),
                     (5, "A{1,15}"), (6, "NOT checked")]),
 ]
 
@@ -40,25 +35,29 @@ CASES = [  # day, then the expected line of each entry picked, in order
 def test_each_entry_appends_its_line(managed_stage, day, picks):
     stage = managed_stage
     stage.move(1, 1)
-    program = Program(stage, extra_env=faked(day))
+    # The first line comes one step later, at 12:34:56.789: 45 296 789 ms into the day.
+    clock = stage.wall_clock(datetime.datetime.fromisoformat(f"{day}T12:34:53.789"))
+    program = Program(stage, clock=clock)
     reader = ScreenReader(program)
     table = reader.wait_for("Lines", "table")
     combo = reader.find(role="combo box")
 
-    # Nothing chosen yet: Add Strings adds no line.
-    stage.click(*program.at(*ADD_STRINGS))
-    time.sleep(0.3)
-    assert reader.rows(table) == 2
+    # Nothing chosen yet: Add Strings adds no line (seen below, once later keys were answered).
+    stage.click(*program.centre_of("Button1"))
 
     for count, (entry, line) in enumerate(picks, start=1):
-        time.sleep(0.6)  # a new prefix for the type-ahead, and past the guard's second
+        time.sleep(0.6)  # a new prefix for the type-ahead
         wait_until(lambda: reader.focused() == "Add Strings", what="the focus on Add Strings")
         stage.key("Tab", "Tab")
         wait_until(lambda: reader.focused() in ENTRIES + ["Date function"],
                    what="the focus on the list")
         stage.type(ENTRIES[entry][:3])
         wait_until(lambda: combo.name == ENTRIES[entry], what=f"entry {entry} chosen")
-        stage.click(*program.at(*ADD_STRINGS))
+        # The keys were answered, so every click before them was too: the clock can move on. The
+        # click with nothing chosen added no line.
+        assert reader.rows(table) == 1 + count
+        clock.advance(PAST_THE_GUARD)
+        stage.click(*program.centre_of("Button1"))
         wait_until(lambda: reader.rows(table) == 2 + count, what=f"the line of entry {entry}")
         assert re.fullmatch(line, reader.cell(table, 1 + count)), reader.cell(table, 1 + count)
     assert reader.cell(table, 0) == reader.cell(table, 1) == ""

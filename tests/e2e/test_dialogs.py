@@ -1,82 +1,61 @@
 """The task dialog and the click guard's notice under a real window manager, read back through the
-accessibility bus."""
+accessibility bus. The program's wall clock stands still, moved by the test between attempts, so
+the guard's second is measured exactly however slowly the clicks arrive."""
 
+import datetime
 import time
 
 from Xlib import Xatom
 
+import layout
 from screen_reader import ScreenReader
-from stage import Program, faked_clock, wait_until
+from stage import Program, wait_until
 
-ADD_STRINGS = (422 + 39, 8 + 12)
-TASK_DIALOG = (24 + 37, 204 + 12)
-CONTENT = ("This is the new Task Dialog button, a component which allows you to specify all the "
-           "details of this dialog window at design time.  Nice!")
-HALF_SPEED_CLOCK = faked_clock("+0 x0.5")
-EXPANDED = ("Here are details that can be listed in a field called, ExpandedText, which looks "
-            "like it can hold a really very long line.")
+TASK_DIALOG = layout.control("TaskDialog1").properties
+START = datetime.datetime(2026, 12, 16, 9, 30)
+PAST_THE_GUARD = 3  # seconds: well past the guard's second, clear of its rounding
 
 
-def other_windows(stage, program):
-    """Mapped client windows other than the main one, by name: the dialogs that are up."""
-    found = {}
-
-    def walk(window):
-        try:
-            children = window.query_tree().children
-        except Exception:  # gone while looking
-            return
-        for child in children:
-            try:
-                attributes = child.get_attributes()
-                name = child.get_wm_name()
-            except Exception:  # gone while looking
-                continue
-            if attributes.map_state == 2 and name and child != program.window:
-                found[name] = child
-            walk(child)
-    walk(stage.root)
-    return found
-
-
-def dialog_window(stage, program):
+def dialog_window(program):
     """The task dialog: captioned like the main window."""
-    return other_windows(stage, program).get("Pelquin Magic!")
+    return program.others().get(TASK_DIALOG["Caption"])
 
 
 def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(managed_stage):
     stage = managed_stage
     stage.move(1, 1)
-    program = Program(stage)
+    clock = stage.wall_clock(START)
+    program = Program(stage, clock=clock)
     reader = ScreenReader(program)
     table = reader.find("Lines", "table")
     stage.key("Tab", "Tab", "c")  # "checkbox status" in the drop-down list
     stage.key("shift+Tab", "shift+Tab")
 
     def open_with(how):
+        clock.advance(PAST_THE_GUARD)  # the previous attempt was answered: its dialog came
         if how == "click":
-            stage.click(*program.at(*TASK_DIALOG))
+            stage.click(*program.centre_of("Button2"))
         else:  # the focus is back on Task Dialog after the previous closing
             wait_until(lambda: reader.focused() == "Task Dialog", what="focus on Task Dialog")
             stage.key("space")
-        return wait_until(lambda: dialog_window(stage, program), what="the task dialog")
+        return wait_until(lambda: dialog_window(program), what="the task dialog")
 
     closings = ["OK", "Cancel", "Escape", "close box"]
     for round_, closing in enumerate(closings):
-        time.sleep(1.1)  # past the guard's second since the previous attempt
         window = open_with("click" if round_ % 2 == 0 else "space")
         transient = window.get_full_property(Xatom.WM_TRANSIENT_FOR, Xatom.WINDOW)
         assert transient and transient.value[0] == program.window.id, "not the window's transient"
 
         if round_ == 0:
-            for text in ("Title Goes Here", CONTENT):
+            for text in (TASK_DIALOG["Title"], TASK_DIALOG["Text"]):
                 reader.wait_for(text, "label")
             collapsed = window.get_geometry().height
-            details = reader.wait_for("Details", "push button")
+            details = reader.wait_for(TASK_DIALOG["ExpandButtonCaption"], "push button")
             details.queryAction().doAction(0)
             wait_until(lambda: window.get_geometry().height > collapsed, what="Details to expand")
-            wait_until(lambda: reader.find(EXPANDED, "label") and reader.has_state(
-                reader.find(EXPANDED, "label"), "showing"), what="the details to show")
+            expanded = TASK_DIALOG["ExpandedText"]
+            wait_until(lambda: reader.find(expanded, "label") and reader.has_state(
+                reader.find(expanded, "label"), "showing"), what="the details to show")
             details.queryAction().doAction(0)
             wait_until(lambda: window.get_geometry().height == collapsed,
                        what="Details to collapse")
@@ -85,7 +64,7 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
             button = reader.find("Add Strings", "push button")
             assert not reader.has_state(button, "enabled"), "the window stayed enabled"
             rows = reader.rows(table)
-            stage.click(*program.at(*ADD_STRINGS))
+            stage.click(*program.centre_of("Button1"))
             time.sleep(0.5)
             assert reader.rows(table) == rows
 
@@ -96,13 +75,13 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
         else:
             stage.xdotool("windowactivate", "--sync", window.id)
             stage.key("alt+F4")
-        wait_until(lambda: dialog_window(stage, program) is None, what=f"{closing} to close it")
+        wait_until(lambda: dialog_window(program) is None, what=f"{closing} to close it")
         wait_until(lambda: reader.focused() == "Task Dialog", what="focus back on Task Dialog")
         assert reader.has_state(reader.find("Add Strings", "push button"), "enabled")
 
     # The window is usable again: Add Strings adds its line.
     rows = reader.rows(table)
-    stage.click(*program.at(*ADD_STRINGS))
+    stage.click(*program.centre_of("Button1"))
     wait_until(lambda: reader.rows(table) == rows + 1, what="a line after the dialog")
     program.process.terminate()
 
@@ -110,15 +89,14 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
 def test_guard_double_click_steps_and_independent_buttons(managed_stage):
     stage = managed_stage
     stage.move(1, 1)
-    # The wall clock at half speed: 0.6 s steps on it stay under a second apart however slowly
-    # a busy machine passes the clicks on.
-    program = Program(stage, extra_env=HALF_SPEED_CLOCK)
+    clock = stage.wall_clock(START)
+    program = Program(stage, clock=clock)
     reader = ScreenReader(program)
     table = reader.find("Lines", "table")
     stage.key("Tab", "Tab", "c")
 
     def notice():
-        return other_windows(stage, program).get("Notice!")
+        return program.others().get("Notice!")
 
     def close_notice():
         wait_until(notice, what="the notice")
@@ -126,27 +104,36 @@ def test_guard_double_click_steps_and_independent_buttons(managed_stage):
         stage.key("Return")
         wait_until(lambda: notice() is None, what="the notice to close")
 
-    # A real double-click: one line, then the notice once.
-    stage.click(*program.at(*ADD_STRINGS), repeat=2, delay_ms=80)
+    def add_strings(then):
+        """Clicks Add Strings, and waits for its answer before the test moves the clock on."""
+        rows = reader.rows(table)
+        stage.click(*program.centre_of("Button1"))
+        if then == "a line":
+            wait_until(lambda: reader.rows(table) == rows + 1, what="a line")
+        else:
+            close_notice()
+
+    # A real double-click: one line, then the notice once (the second click came at the same
+    # moment of the wall clock).
+    stage.click(*program.centre_of("Button1"), repeat=2, delay_ms=80)
     close_notice()
-    time.sleep(0.5)
     assert reader.rows(table) == 3
     assert notice() is None
 
-    # Attempts 0.6 s apart: the first passes, the next two are refused.
-    time.sleep(2.4)
-    stage.click(*program.at(*ADD_STRINGS))
+    # Attempts 0.6 s apart: the first passes, each next one is refused, being within a second of
+    # the attempt before it.
+    clock.advance(PAST_THE_GUARD)
+    add_strings(then="a line")
     for _ in range(2):
-        time.sleep(1.2)
-        stage.click(*program.at(*ADD_STRINGS))
-        close_notice()
+        clock.advance(0.6)
+        add_strings(then="the notice")
     assert reader.rows(table) == 4
 
-    # The buttons keep their own moments: Task Dialog right after Add Strings still opens.
-    time.sleep(2.4)
-    stage.click(*program.at(*ADD_STRINGS))
-    stage.click(*program.at(*TASK_DIALOG))
-    wait_until(lambda: dialog_window(stage, program), what="the task dialog")
+    # The buttons keep their own moments: Task Dialog at the very moment of Add Strings opens.
+    clock.advance(PAST_THE_GUARD)
+    add_strings(then="a line")
+    stage.click(*program.centre_of("Button2"))
+    wait_until(lambda: dialog_window(program), what="the task dialog")
     assert reader.rows(table) == 5
     stage.key("Escape")
     program.process.terminate()

@@ -4,45 +4,23 @@ import time
 
 import pytest
 
+import layout
 from screen_reader import ScreenReader
-from stage import Program, Stage, wait_until
+from stage import Program, wait_until
 
-# Client rectangles of the window's controls (left, top, width, height).
-HINTED = {
-    "Button1": (422, 8, 78, 25),
-    "CheckBox1": (24, 16, 177, 17),
-    "Button2": (24, 204, 75, 25),
-}
-UNHINTED = {
-    "LabeledEdit1": (24, 104, 121, 21),
-    "StringGrid1": (296, 39, 204, 279),
-    "LinkLabel1": (115, 152, 163, 17),
-    "Label1": (96, 64, 31, 13),
-}
+HINTED = [c for c in layout.controls() if c.hint is not None]
+UNHINTED = [c for c in layout.controls() if c.hint is None]
 PALE_YELLOW = (0xFF, 0xFF, 0xE1)
-TEXTS = {
-    (422, 8, 78, 25): "Click this button to add the selected string to the list below",
-    (24, 16, 177, 17): "This CheckBox is used by one of the strings in the ComboBox to the right",
-    (296, 10, 123, 21): "the ComboBox allows selection of various pre-populated items",
-    (0, 332, 508, 17): "Control this ProgressBar with the TrackBar above",
-    (128, 260, 150, 45): "Slide this TrackBar back and forth to see the progress bar fill up or empty",
-    (24, 204, 75, 25): "If themes are enabled, the TaskDialog is a Vista-like dialog with new features",
-}
-
-
-def centre(rect):
-    left, top, width, height = rect
-    return left + width // 2, top + height // 2
 
 
 def hints(stage):
     """Mapped pop-up windows: a hint is the only override-redirect window the program maps."""
-    return [(w, g) for w, g, pop_up in stage.mapped_windows() if pop_up]
+    return [(shown.window, shown.frame) for shown in stage.shown() if shown.pop_up]
 
 
-def rest_on(stage, program, rect):
+def rest_on(stage, program, name):
     """Moves the pointer onto a control and returns the moment it arrived."""
-    stage.move(*program.at(*centre(rect)))
+    stage.move(*program.centre_of(name))
     return time.monotonic()
 
 
@@ -57,7 +35,7 @@ def test_hint_shows_after_the_delay_stays_three_seconds_and_is_replaced_at_once(
     stage.move(1, 1)
     program = Program(stage, style=style)
 
-    arrived = rest_on(stage, program, HINTED["Button1"])
+    arrived = rest_on(stage, program, "Button1")
     time.sleep(0.1)
     assert not hints(stage), "a hint showed before its 200 ms delay"
     shown = wait_until(lambda: hints(stage), timeout=3, what="the hint of Button1")
@@ -89,11 +67,11 @@ def test_hint_shows_after_the_delay_stays_three_seconds_and_is_replaced_at_once(
     time.sleep(0.6)
     assert not hints(stage)
     leave_everything(stage)
-    rest_on(stage, program, HINTED["Button1"])
+    rest_on(stage, program, "Button1")
     first = wait_until(lambda: hints(stage), timeout=3, what="the hint on re-entering")[0][1]
 
     # Moving straight to another hinted control replaces the hint without a new delay.
-    moved = rest_on(stage, program, HINTED["CheckBox1"])
+    moved = rest_on(stage, program, "CheckBox1")
     replaced = wait_until(
         lambda: [g for _, g in hints(stage) if (g.x, g.y) != (first.x, first.y)],
         timeout=3, what="the check box's hint")
@@ -107,20 +85,11 @@ def test_controls_without_a_hint_show_none(bare_stage):
     stage = bare_stage
     stage.move(1, 1)
     program = Program(stage, style="windows")
-    for name, rect in UNHINTED.items():
-        stage.move(*program.at(*centre(rect)))
+    for control in UNHINTED:
+        stage.move(*program.centre_of(control.name))
         time.sleep(0.6)
-        assert not hints(stage), f"{name} showed a hint"
+        assert not hints(stage), f"{control.name} showed a hint"
     program.process.terminate()
-
-
-@pytest.fixture(scope="module")
-def reading_stage():
-    """A display with the accessibility bus and no window manager, one per file (the library keeps
-    the first bus it was given)."""
-    stage = Stage(accessibility=True)
-    yield stage
-    stage.close()
 
 
 @pytest.mark.parametrize("style", [None, "windows"], ids=["visual-styles", "classic"])
@@ -137,11 +106,11 @@ def test_every_hinted_control_shows_its_own_text(reading_stage, style):
                 return window.name
         return None
 
-    for rect, text in TEXTS.items():
+    for control in HINTED:
         leave_everything(stage)
         wait_until(lambda: hint_text() is None, timeout=3, what="no hint")
-        rest_on(stage, program, rect)
+        rest_on(stage, program, control.name)
         time.sleep(0.1)
-        assert hint_text() is None, f"{text!r} showed before its delay"
-        assert wait_until(hint_text, timeout=3, what=f"the hint {text!r}") == text
+        assert hint_text() is None, f"{control.hint!r} showed before its delay"
+        assert wait_until(hint_text, timeout=3, what=f"the hint {control.hint!r}") == control.hint
     program.process.terminate()

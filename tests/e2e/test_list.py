@@ -1,16 +1,19 @@
 """The list on a real X server: its fixed row stays put, it scrolls by whole rows, and appending a
 line never scrolls it, whether it shows its top, its middle or its end."""
 
-import time
+import datetime
 
-from stage import Program, faked_clock, wait_until
+import layout
+from screen_reader import ScreenReader
+from stage import Program, wait_until
 
-GRID = (296, 39, 204, 279)        # client rectangle of the list
-VIEW = (297, 40, 180, 277)        # inside its frame, left of the scroll bar
-SCROLL_BAR = (480, 40, 19, 277)  # the vertical scroll bar, with a little of the view
-ROW = 24
-WHOLE = 11 * ROW  # the fixed row and ten normal rows fit whole; the last 13 pixels show a part
-FAST_CLOCK = faked_clock("+0 x10")  # ten times faster: clicks 0.15 s apart are 1.5 s apart
+GRID = layout.control("StringGrid1")
+LEFT, TOP, WIDTH, HEIGHT = GRID.rect
+VIEW = (LEFT + 1, TOP + 1, WIDTH - 24, HEIGHT - 2)  # inside the frame, left of the scroll bar
+SCROLL_BAR = (LEFT + WIDTH - 20, TOP + 1, 19, HEIGHT - 2)  # with a little of the view
+ROW = GRID.properties["DefaultRowHeight"]
+WHOLE = (VIEW[3] // ROW) * ROW  # rows that fit whole; beneath them a part of one shows
+PAST_THE_GUARD = 3  # seconds of the program's wall clock between two clicks
 
 
 def capture(stage, program, rect):
@@ -37,23 +40,32 @@ def settled(stage, program, rect):
 
 
 def wheel(stage, program, notches):
-    stage.move(*program.at(GRID[0] + 90, GRID[1] + 150))
+    stage.move(*program.centre_of("StringGrid1"))
     stage.xdotool("click", "--repeat", abs(notches), "--delay", 40, 5 if notches > 0 else 4)
 
 
-def add_line(stage, program):
-    stage.click(*program.at(422 + 39, 8 + 12))
-    stage.move(1, 1)  # no hint over the list
-    time.sleep(0.2)  # past the guard's second on the fast clock
+def test_fixed_row_stays_rows_scroll_whole_and_appends_never_scroll(reading_stage):
+    stage = reading_stage
+    clock = stage.wall_clock(datetime.datetime(2026, 12, 16, 9, 30))
+    program = Program(stage, clock=clock)
+    reader = ScreenReader(program)
+    table = reader.find("Lines", "table")
 
+    def add_line():
+        """Adds a line with Add Strings; the clock moves on only once the line is in."""
+        rows = reader.rows(table)
+        clock.advance(PAST_THE_GUARD)
+        stage.click(*program.centre_of("Button1"))
+        stage.move(1, 1)  # no hint over the list
+        wait_until(lambda: reader.rows(table) == rows + 1, what="the new line")
 
-def test_fixed_row_stays_rows_scroll_whole_and_appends_never_scroll(bare_stage):
-    stage = bare_stage
-    program = Program(stage, extra_env=FAST_CLOCK)
+    # With no window manager the keyboard follows the pointer: it rests on the list, unhinted.
+    stage.move(*program.centre_of("StringGrid1"))
     stage.key("Tab", "Tab")
     stage.type("du")  # type-ahead picks "dupe string": lines of one to fifteen "A"s
+    wait_until(lambda: reader.find(role="combo box").name == "dupe string", what="dupe string")
     for _ in range(20):
-        add_line(stage, program)
+        add_line()
     top = settled(stage, program, VIEW)
     assert band(top, 2) != band(top, 1), "the lines did not arrive"
 
@@ -66,7 +78,7 @@ def test_fixed_row_stays_rows_scroll_whole_and_appends_never_scroll(bare_stage):
 
     # Appending in the middle, at the end and at the top of the list moves nothing in view.
     bar = settled(stage, program, SCROLL_BAR)
-    add_line(stage, program)
+    add_line()
     assert settled(stage, program, VIEW) == scrolled, "an append scrolled the middle of the list"
     assert settled(stage, program, SCROLL_BAR) != bar, "the scroll bar missed the new row"
 
@@ -77,7 +89,7 @@ def test_fixed_row_stays_rows_scroll_whole_and_appends_never_scroll(bare_stage):
     wheel(stage, program, 1)
     assert settled(stage, program, VIEW) == end, "scrolled past the end"
     assert settled(stage, program, SCROLL_BAR) == bar, "the thumb moved at the end of its track"
-    add_line(stage, program)
+    add_line()
     appended = settled(stage, program, VIEW)
     # The whole rows stay; the new row only shows in the strip left beneath the last one.
     assert appended[:WHOLE] == end[:WHOLE], "an append scrolled the end of the list"
@@ -89,7 +101,7 @@ def test_fixed_row_stays_rows_scroll_whole_and_appends_never_scroll(bare_stage):
 
     wheel(stage, program, -20)
     assert settled(stage, program, VIEW) == top, "back at the top the view differs"
-    add_line(stage, program)
+    add_line()
     assert settled(stage, program, VIEW) == top, "an append scrolled the top of the list"
 
     program.process.terminate()

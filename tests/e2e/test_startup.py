@@ -7,18 +7,18 @@ import tempfile
 import pytest
 from Xlib import Xatom
 
+import layout
 from screen_reader import ScreenReader
 from stage import SCREEN, Program, wait_until
 
 
 def frame_of(stage, window):
-    """The window manager's frame around a client window, as (x, y, width, height)."""
-    while True:
-        parent = window.query_tree().parent
-        if parent == stage.root:
-            geometry = window.get_geometry()
-            return geometry.x, geometry.y, geometry.width, geometry.height
-        window = parent
+    """The rectangle the window covers on the screen, its manager's frame included; None while
+    nothing of it is shown."""
+    for shown in stage.shown():
+        if shown.window == window:
+            return shown.frame.x, shown.frame.y, shown.frame.width, shown.frame.height
+    return None
 
 
 def icon_sizes(stage, window):
@@ -48,12 +48,17 @@ def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stag
 
     assert program.window.get_wm_name() == "Pelquin Magic!"
     client = program.window.get_geometry()
-    assert (client.width, client.height) == (508, 349)
+    size = layout.window().rect
+    assert (client.width, client.height) == (size.width, size.height)
+
     def centred_frame():
-        x, y, width, height = frame_of(stage, program.window)
+        frame = frame_of(stage, program.window)
+        if not frame:
+            return None
+        x, y, width, height = frame
         centred = (abs(x + width / 2 - SCREEN[0] / 2) <= 1 and
                    abs(y + height / 2 - SCREEN[1] / 2) <= 1)
-        return (x, y, width, height) if width > 508 and centred else None
+        return (x, y, width, height) if width > size.width and centred else None
     # The manager frames the window after it maps; the program then centres the frame.
     x, y, width, height = wait_until(centred_frame, timeout=5,
                                      what=f"the frame centred ({frame_of(stage, program.window)})")
@@ -62,7 +67,7 @@ def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stag
     # Neither -reverse nor the style sheet took effect: Add Strings stays at the right, unpainted.
     button = reader.find("Add Strings", "push button").queryComponent().getExtents(0)
     left, top = program.client_origin()
-    assert (button.x - left, button.y - top) == (422, 8)
+    assert (button.x - left, button.y - top) == layout.control("Button1").rect[:2]
     assert stage.pixels(left + 250, top + 90, 1, 1)[0][0] != (255, 0, 0)
 
     if close_with == "alt+F4":

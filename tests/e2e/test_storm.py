@@ -10,6 +10,7 @@ import random
 import re
 import time
 
+import layout
 from screen_reader import ScreenReader
 from stage import Program, wait_until
 
@@ -58,7 +59,7 @@ def test_random_input_leaves_the_program_whole(managed_stage):
     program = Program(stage)
     rng = random.Random(seed)
     end = time.monotonic() + seconds
-    actions = storm_actions(rng, 508, 349)
+    actions = storm_actions(rng, layout.window().rect.width, layout.window().rect.height)
     count = 0
     while time.monotonic() < end:
         assert program.process.poll() is None, f"the program ended ({replay}):\n{program.log()}"
@@ -85,12 +86,12 @@ def test_random_input_leaves_the_program_whole(managed_stage):
     # It still answers: a known line can be added.
     table = reader.find("Lines", "table")
     rows = reader.rows(table)
-    stage.click(*program.at(296 + 60, 10 + 10))  # the drop-down list opens
+    stage.click(*program.centre_of("cmbDateStuff"))  # the drop-down list opens
     time.sleep(0.7)
     stage.type("dup")
     stage.key("Return")
     time.sleep(1.2)
-    stage.click(*program.at(422 + 39, 8 + 12))
+    stage.click(*program.centre_of("Button1"))
     wait_until(lambda: reader.rows(table) == rows + 1, what=f"a line to be added ({replay})")
     assert re.fullmatch("A{1,15}", reader.cell(table, rows)), replay
 

@@ -22,10 +22,12 @@ signals:
     void OnLinkClick(QObject *Sender, const QString &Link);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void ShowCaption();
+    QString LinkStyle() const;
 
     QString m_caption;
 };

@@ -1,5 +1,6 @@
 #include "TTaskDialog.h"
 
+#include "ReadableColour.h"
 #include "VisualStyles.h"
 #include "WindowPlacement.h"
 
@@ -24,6 +25,7 @@ constexpr int IconSize = 32;
 constexpr int TitlePixelSize = 16;
 constexpr int MinContentWidth = 300;
 constexpr int MaxContentWidth = 520;
+const QColor TitleBlue(0x00, 0x33, 0x99);
 
 QStyle::StandardPixmap IconFor(TTaskDialog::TaskDialogIcon mainIcon)
 {
@@ -55,11 +57,6 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     QFont titleFont = m_title->font();
     titleFont.setPixelSize(TitlePixelSize);
     m_title->setFont(titleFont);
-    QPalette titlePalette = m_title->palette();
-    // On the white panel a label draws with the Text role, elsewhere with WindowText.
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        titlePalette.setColor(role, QColor(0x00, 0x33, 0x99));
-    m_title->setPalette(titlePalette);
     for (QLabel *label : {m_title, m_text, m_expandedText}) {
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
@@ -100,6 +97,7 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     whole->addLayout(buttons);
     // The dialog grows and shrinks with the expanded information.
     whole->setSizeConstraint(QLayout::SetFixedSize);
+    ColourTitle();
 
     setCommonButtons(tcbOk | tcbCancel);
     setDefaultButton(tcbOk);
@@ -183,6 +181,26 @@ void TTaskDialog::reject()
 {
     if (m_flags.testFlag(tfAllowDialogCancellation))
         done(mrCancel);
+}
+
+// The title keeps its dark blue wherever that reads on the panel, and turns as much lighter (or
+// darker) as it must where the palette makes the panel dark.
+void TTaskDialog::ColourTitle()
+{
+    // The panel takes the dialog's palette (the dialog hears of a change before its children).
+    const QColor panel = palette().color(QPalette::Base);
+    QPalette titlePalette = m_title->palette();
+    // On the panel a label draws with the Text role, elsewhere with WindowText.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        titlePalette.setColor(role, ReadableOn(TitleBlue, panel));
+    m_title->setPalette(titlePalette);
+}
+
+void TTaskDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ColourTitle();
 }
 
 void TTaskDialog::showEvent(QShowEvent *event)

@@ -76,11 +76,13 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void SetExpanded(bool expanded);
     void FitContentWidth();
+    void ColourTitle();
 
     QLabel *m_icon;
     QLabel *m_title;

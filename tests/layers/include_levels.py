@@ -10,8 +10,9 @@ import sys
 # Lowest first. A piece may include pieces of its own level or of levels below it.
 LEVELS = [
     ("foundation", """Anchoring AnchorLayout BalloonPlacement ClassRegistry FormLoader
-                      FrameExtentsWatch HintStateMachine KitClock MessageBox ModalResultTarget RunHandler
-                      StringGridModel StringGridRows VisualStyles WindowPlacement"""),
+                      FrameExtentsWatch HintStateMachine KitClock MessageBox ModalResultTarget
+                      ReadableColour RunHandler StringGridModel StringGridRows VisualStyles
+                      WindowPlacement"""),
     ("controls", """TBalloonHint TButton TCheckBox TComboBox TLabel TLabeledEdit TLinkLabel
                     TProgressBar TStringGrid TTaskDialog TTrackBar"""),
     ("assembly", "BalloonHintController StandardClasses"),

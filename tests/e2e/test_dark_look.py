@@ -1,0 +1,68 @@
+"""The program in a dark look (Debian's dark Adwaita style) on a real X server: the texts it colours
+itself read against what lies behind them, as measured from the screen's pixels."""
+
+from collections import Counter
+
+import layout
+from screen_reader import ScreenReader
+from stage import Program, wait_until
+
+DARK_STYLE = "Adwaita-Dark"
+READABLE = 4.5  # the guidelines' level AA for normal text
+
+
+def luminance(rgb):
+    def linear(channel):
+        channel /= 255
+        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(channel) for channel in rgb)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(first, second):
+    darker, lighter = sorted((luminance(first), luminance(second)))
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def text_contrast(rows):
+    """The contrast of a text in a screen area: the area's most common colour is its background,
+    and the colour that stands out most from it is the text's."""
+    counts = Counter(pixel for row in rows for pixel in row)
+    background = counts.most_common(1)[0][0]
+    return max(contrast(pixel, background) for pixel in counts), background
+
+
+def settled(stage, x, y, width, height):
+    """The pixels of a screen area once two captures in a row agree (a fade has ended)."""
+    previous = [None]
+
+    def still():
+        current = stage.pixels(x, y, width, height)
+        if current == previous[0]:
+            return current
+        previous[0] = current
+        return None
+    return wait_until(still, timeout=5, interval=0.1, what="the area to settle")
+
+
+def test_balloon_and_dialog_title_read_in_the_dark_look(managed_stage):
+    stage = managed_stage
+    stage.move(1, 1)
+    program = Program(stage, style=DARK_STYLE)
+    reader = ScreenReader(program)
+
+    stage.move(*program.centre_of("Button2"))
+    balloon = wait_until(lambda: [s.frame for s in stage.shown() if s.pop_up], timeout=3,
+                         what="the balloon")[0]
+    ratio, _ = text_contrast(settled(stage, balloon.x, balloon.y, balloon.width, balloon.height))
+    assert ratio >= READABLE, f"the balloon's text reads at {ratio:.2f}:1"
+
+    stage.move(1, 1)
+    stage.click(*program.centre_of("Button2"))
+    title = reader.wait_for(layout.control("TaskDialog1").properties["Title"], "label")
+    area = title.queryComponent().getExtents(0)  # on the screen
+    ratio, background = text_contrast(settled(stage, area.x, area.y, area.width, area.height))
+    assert luminance(background) < 0.1, f"the dialog is not dark: {background}"
+    assert ratio >= READABLE, f"the dialog's title reads at {ratio:.2f}:1 on {background}"
+    stage.key("Escape")
+    program.process.terminate()

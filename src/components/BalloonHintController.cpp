@@ -3,6 +3,7 @@
 #include "TBalloonHint.h"
 
 #include <QCursor>
+#include <QEnterEvent>
 #include <QEvent>
 
 namespace components {
@@ -37,6 +38,8 @@ bool BalloonHintController::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Enter:
+        m_enteredAt = static_cast<QEnterEvent *>(event)->globalPosition().toPoint();
+        m_cursorAtEntry = QCursor::pos();
         if (m_hintsShown())
             m_machine.PointerEntered(watched);
         break;
@@ -79,10 +82,19 @@ void BalloonHintController::ShowBalloon(HintStateMachine::Control control)
 {
     for (const QPointer<QWidget> &watched : m_controls) {
         if (watched && watched.data() == control) {
-            m_balloon.ShowHint(watched->property("Hint").toString(), QCursor::pos());
+            m_balloon.ShowHint(watched->property("Hint").toString(), Pointer());
             return;
         }
     }
+}
+
+// The cursor's position once it has moved since the pointer came in, else where it came in. Some
+// platforms (Wayland) update the cursor's position on motion only: a pointer that jumped onto a
+// control, or a window opened under it, has only its Enter event to tell where it is.
+QPoint BalloonHintController::Pointer() const
+{
+    const QPoint cursor = QCursor::pos();
+    return cursor != m_cursorAtEntry ? cursor : m_enteredAt;
 }
 
 void BalloonHintController::HideBalloon()

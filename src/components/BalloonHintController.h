@@ -3,6 +3,7 @@
 #include "HintStateMachine.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 
@@ -34,6 +35,7 @@ private:
     void ShowBalloon(HintStateMachine::Control control) override;
     void HideBalloon() override;
     QTimer &TimerFor(HintStateMachine::Timer timer);
+    QPoint Pointer() const;
 
     TBalloonHint &m_balloon;
     std::function<bool()> m_hintsShown;
@@ -42,6 +44,8 @@ private:
     QTimer m_hideAfter;
     QTimer m_leaving;
     QList<QPointer<QWidget>> m_controls;
+    QPoint m_enteredAt;      // where the pointer came into the control
+    QPoint m_cursorAtEntry;  // where the cursor was said to be then
 };
 
 } // namespace components

@@ -1,6 +1,7 @@
 #include "TBalloonHint.h"
 
 #include "VisualStyles.h"
+#include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -97,20 +98,22 @@ void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
     m_title = title;
     setAccessibleName(title); // what a screen reader reads out when the pop-up appears
     m_asBalloon = m_style == bhsBalloon && VisualStylesEnabled();
-    const QScreen *target = QGuiApplication::screenAt(pointer);
-    const QRect screenRect = (target ? target : QGuiApplication::primaryScreen())->geometry();
-    m_placement = PlaceBalloon(pointer, BodySize(), screenRect,
+    m_placement = PlaceBalloon(pointer, BodySize(), PlacementArea(pointer),
                                m_asBalloon ? StemHeight : ClassicGap, m_asBalloon ? StemInset : 0);
-    if (m_asBalloon) {
-        setGeometry(m_placement.window);
+    const bool above = m_placement.above;
+    // The plain box keeps clear of the pointer: under it, the control would lose the pointer.
+    const QRect target = m_asBalloon ? m_placement.window
+                                     : m_placement.window.adjusted(0, above ? 0 : ClassicGap, 0,
+                                                                   above ? -ClassicGap : 0);
+    // Where the compositor places windows, a shown pop-up keeps the place it was made at: one
+    // that has to move is shown anew.
+    if (isVisible() && geometry() != target && CompositorPlacesWindows())
+        hide();
+    setGeometry(target);
+    if (m_asBalloon)
         setMask(QRegion(BalloonPath(rect(), m_placement).toFillPolygon().toPolygon()));
-    } else {
-        // The box keeps clear of the pointer: under it, the control would lose the pointer.
-        const bool above = m_placement.above;
-        setGeometry(
-            m_placement.window.adjusted(0, above ? 0 : ClassicGap, 0, above ? -ClassicGap : 0));
+    else
         clearMask();
-    }
 
     m_fade.stop();
     m_fadingOut = false;
@@ -126,6 +129,18 @@ void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
         SetOpacity(1);
         emit FullyVisible();
     }
+}
+
+// The screen the pointer is on. A Wayland client is not told where its windows lie on the screen,
+// and the compositor slides or flips a pop-up that would leave it, so that the stem would point
+// at nothing: there the balloon keeps within the window it belongs to, which the compositor keeps
+// on the screen.
+QRect TBalloonHint::PlacementArea(QPoint pointer) const
+{
+    if (parentWidget() && CompositorPlacesWindows())
+        return parentWidget()->window()->geometry();
+    const QScreen *screen = QGuiApplication::screenAt(pointer);
+    return (screen ? screen : QGuiApplication::primaryScreen())->geometry();
 }
 
 void TBalloonHint::HideHint()

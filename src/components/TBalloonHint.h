@@ -55,6 +55,7 @@ private:
     void FadeFinished();
     QSize BodySize() const;
     QRect TextRect() const;
+    QRect PlacementArea(QPoint pointer) const;
 
     int m_delay = 500;
     int m_hideAfter = -1;

@@ -1,5 +1,6 @@
 #include "WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
 #include <QWindow>
@@ -7,8 +8,15 @@
 
 namespace components {
 
+bool CompositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void CentreOnScreen(QWidget &window)
 {
+    if (CompositorPlacesWindows())
+        return;
     if (const QScreen *screen = window.screen()) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -20,7 +28,7 @@ void CentreOnScreen(QWidget &window, const QMargins &frame)
 {
     const QScreen *screen = window.screen();
     QWindow *handle = window.windowHandle();
-    if (!screen || !handle)
+    if (!screen || !handle || CompositorPlacesWindows())
         return;
     QRect outer = window.geometry().marginsAdded(frame);
     outer.moveCenter(screen->availableGeometry().center());

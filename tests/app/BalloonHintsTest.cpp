@@ -1,6 +1,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QCursor>
+#include <QEnterEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -44,6 +45,22 @@ TEST_F(BalloonHints, appearsAtThePointerAfterTheDelayAndGoesWhenThePointerLeaves
 
     QTest::mouseMove(&form(), QPoint(250, 60)); // empty space
     EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }, Generous));
+}
+
+// Some platforms (Wayland) tell of a pointer that jumped onto a control, or of a window opened
+// under it, only through the Enter event: the cursor's position still says where it was before.
+TEST_F(BalloonHints, aPointerThatArrivesWithoutMovingGetsItsBalloonWhereItCameIn)
+{
+    components::TBalloonHint *balloon = form().BalloonHint1;
+    QCursor::setPos(form().mapToGlobal(QPoint(250, 60)));
+    const QPoint local(30, 12);
+    const QPoint arrival = form().Button2->mapToGlobal(local);
+    QEnterEvent enter(local, form().Button2->mapTo(&form(), local), arrival);
+    QApplication::sendEvent(form().Button2, &enter);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, Generous));
+    EXPECT_EQ(balloon->Title(), HintOf(form().Button2));
+    EXPECT_EQ(balloon->geometry().topLeft() + balloon->Placement().stemTip, arrival);
 }
 
 // The times the balloon holds are the ones in force, also when they change after start-up. The

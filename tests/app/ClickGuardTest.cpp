@@ -47,6 +47,10 @@ protected:
         EXPECT_EQ(seen.title, QStringLiteral("Notice!"));
         EXPECT_EQ(seen.icon, QMessageBox::Information);
         EXPECT_EQ(seen.className, QStringLiteral("QMessageBox"));
+        // No owner, the whole program blocked, and kept above the window it was asked from.
+        EXPECT_FALSE(seen.owned);
+        EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+        EXPECT_FALSE(seen.standsAbove.isEmpty());
     }
 
     std::unique_ptr<TfrmPelquinMagicMain> form;

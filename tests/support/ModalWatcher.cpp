@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 ModalWatcher::ModalWatcher(Closer closer) : m_closer(std::move(closer))
 {
@@ -35,7 +36,13 @@ void ModalWatcher::Poll()
         return;
     m_current = modal;
     modal->installEventFilter(this);
-    Seen seen{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), {}, {}};
+    Seen seen;
+    seen.className = QString::fromLatin1(modal->metaObject()->className());
+    seen.title = modal->windowTitle();
+    seen.modality = modal->windowModality();
+    seen.owned = modal->parentWidget() != nullptr;
+    if (const QWindow *above = modal->windowHandle()->transientParent())
+        seen.standsAbove = above->objectName();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         seen.text = box->text();
         seen.icon = box->icon();

@@ -23,6 +23,9 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool owned = false;   // it has a parent widget
+        QString standsAbove;  // the window it is kept above, by name
     };
     using Closer = std::function<void(QWidget *dialog)>;
 

@@ -1,0 +1,128 @@
+"""The program on a native Wayland session (a headless sway): balloons beside their control wherever
+the pointer came from and wherever the window is. Every place is read from the screen (grim) and
+the compositor (its IPC), never from the program's own idea of it."""
+
+import pytest
+
+import layout
+from stage import wait_until
+from wayland_stage import SCREEN, WaylandProgram, WaylandStage
+
+HINTED = [c.name for c in layout.controls() if c.hint is not None]
+OUTSIDE = (5, 5)  # a point of the screen well away from the window
+NEAR = 2  # pixels: how close the balloon's stem comes to the pointer
+
+
+@pytest.fixture
+def stage():
+    stage = WaylandStage()
+    yield stage
+    stage.close()
+
+
+@pytest.fixture
+def program(stage):
+    stage.move(*OUTSIDE)
+    program = WaylandProgram(stage)
+    yield program
+    program.process.terminate()
+
+
+def settled(stage, rect):
+    """The screen's pixels in a rectangle once two captures in a row agree (fades have ended)."""
+    previous = [None]
+
+    def still():
+        current = stage.pixels(*rect)
+        if current == previous[0]:
+            return current
+        previous[0] = current
+        return None
+    return wait_until(still, timeout=5, interval=0.1, what="the screen to settle")
+
+
+class Screen:
+    """The whole screen as it was with nothing shown over the window, to find what comes up."""
+
+    def __init__(self, stage):
+        self.stage = stage
+        self.rect = (0, 0, *SCREEN)
+        self.empty = settled(stage, self.rect)
+
+    def shown_over(self):
+        """The pixels that differ from the empty screen, once the screen is still."""
+        now = settled(self.stage, self.rect)
+        return [(x, y) for y, (row, empty) in enumerate(zip(now, self.empty)) if row != empty
+                for x, (pixel, was) in enumerate(zip(row, empty)) if pixel != was]
+
+    def wait_empty(self):
+        wait_until(lambda: not self.shown_over(), what="nothing over the window")
+
+
+def distance(point, rect):
+    """How far a point lies outside a rectangle (left, top, width, height); 0 inside."""
+    left, top, width, height = rect
+    dx = max(left - point[0], 0, point[0] - (left + width - 1))
+    dy = max(top - point[1], 0, point[1] - (top + height - 1))
+    return max(dx, dy)
+
+
+def balloon(screen):
+    pixels = wait_until(screen.shown_over, timeout=5, what="the balloon")
+    xs, ys = [x for x, _ in pixels], [y for _, y in pixels]
+    return pixels, (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+
+def tip_to(pixels, rect):
+    """How close the balloon comes to a rectangle: its stem's tip, when the stem points there."""
+    return min(distance(pixel, rect) for pixel in pixels)
+
+
+@pytest.mark.parametrize("arrival", ["moved", "jumped"])
+def test_each_balloon_shows_at_the_pointer_however_it_arrived(stage, program, arrival):
+    screen = Screen(stage)
+    for name in HINTED:
+        target = program.centre_of(name)
+        if arrival == "moved":
+            start = program.at(-20, target[1] - program.client_origin()[1])  # left of the window
+            stage.move(*start)
+            stage.glide(start, target)
+        else:  # straight from outside the window, with no motion over it
+            stage.move(*target)
+        pixels, _ = balloon(screen)
+        assert tip_to(pixels, (*target, 1, 1)) <= NEAR, f"{name}'s balloon is not at the pointer"
+        stage.move(*OUTSIDE)
+        screen.wait_empty()
+
+
+def test_the_next_controls_balloon_shows_beside_that_control(stage, program):
+    screen = Screen(stage)
+    stage.move(*program.centre_of("Button1"))
+    balloon(screen)
+    # Straight on to the check box, over the drop-down list's edge: no new delay, a new place.
+    stage.glide(program.centre_of("Button1"), program.centre_of("CheckBox1"), steps=6)
+    check_box = (*program.at(*layout.control("CheckBox1").rect[:2]),
+                 *layout.control("CheckBox1").rect[2:])
+    wait_until(lambda: tip_to(balloon(screen)[0], check_box) <= NEAR,
+               what="the balloon beside the check box")
+    stage.move(*OUTSIDE)
+    screen.wait_empty()  # and it goes when the pointer leaves
+
+
+@pytest.mark.parametrize("corner", ["right", "bottom", "bottom right"])
+def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, corner):
+    before = program.rect()
+    # The frame's place: room is left for its borders and its title bar.
+    x = SCREEN[0] - before[2] - 10 if "right" in corner else 100
+    y = SCREEN[1] - before[3] - 40 if "bottom" in corner else 100
+    stage.swaymsg(f"[con_id={program.id}] move absolute position {x} {y}")
+    wait_until(lambda: program.rect() != before, what="the window near the edge")
+    screen = Screen(stage)
+    for name in ("Button1", "ProgressBar1", "TrackBar1"):
+        target = program.centre_of(name)
+        stage.move(*target)
+        pixels, rect = balloon(screen)
+        assert tip_to(pixels, (*target, 1, 1)) <= NEAR, f"{name}'s balloon is not at the pointer"
+        assert rect[0] + rect[2] <= SCREEN[0] and rect[1] + rect[3] <= SCREEN[1]
+        stage.move(*OUTSIDE)
+        screen.wait_empty()

@@ -1,0 +1,242 @@
+"""A Wayland stage: a headless wlroots compositor (sway) of its own that floats every window, one
+virtual pointer that lasts the whole stage, keys through wtype, the screen read back through grim,
+and the program started on it as its own process with Qt's native Wayland platform. The
+pointer is drawn with a cursor theme of one transparent pixel, so that what the screen shows
+around the pointer is only what the program drew.
+
+sway refuses to run as root; run as root, the stage runs it as the unprivileged user nobody, in a
+folder of its own that user owns. The program keeps a runtime folder of its own and reaches the
+compositor by the socket's full path."""
+
+import json
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+
+import layout
+from stage import PROGRAM, Helpers, wait_until
+
+SCREEN = (1280, 1024)
+POINTER = os.environ.get("PELQUIN_STAGE_POINTER", "")
+LEFT_BUTTON = 272  # the kernel's BTN_LEFT, as Wayland numbers buttons
+NOBODY = 65534
+CONFIG = f"""\
+output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]} position 0 0
+for_window [title=".*"] floating enable
+xwayland disable
+seat * xcursor_theme pelquin-invisible 24
+"""
+# Every pointer image a client or the compositor may ask for, by the names they use.
+CURSOR_NAMES = """default left_ptr arrow top_left_arrow text xterm ibeam pointer hand hand1 hand2
+pointing_hand grab grabbing openhand closedhand watch wait progress left_ptr_watch half-busy
+not-allowed forbidden crossed_circle no-drop crosshair cross move fleur all-scroll size_all
+col-resize row-resize split_h split_v ew-resize ns-resize nesw-resize nwse-resize size_hor
+size_ver size_bdiag size_fdiag sb_h_double_arrow sb_v_double_arrow top_side bottom_side left_side
+right_side top_left_corner top_right_corner bottom_left_corner bottom_right_corner n-resize
+s-resize e-resize w-resize ne-resize nw-resize se-resize sw-resize help question_arrow whats_this
+context-menu copy alias dnd-move dnd-copy dnd-link dnd-none up_arrow blank""".split()
+
+
+def ppm_rows(image):
+    """The pixels of a binary PPM image ("P6", width, height, largest value, one blank, then the
+    samples) as rows of (r, g, b)."""
+    fields, index = [], 0
+    while len(fields) < 4:
+        while image[index:index + 1].isspace():
+            index += 1
+        start = index
+        while not image[index:index + 1].isspace():
+            index += 1
+        fields.append(image[start:index])
+    columns, lines = int(fields[1]), int(fields[2])
+    samples = image[index + 1:]
+    return [[tuple(samples[(row * columns + column) * 3:(row * columns + column) * 3 + 3])
+             for column in range(columns)] for row in range(lines)]
+
+
+def invisible_cursor():
+    """An Xcursor file holding one image: a single transparent pixel."""
+    image_type, nominal_size = 0xFFFD0002, 24
+    header = struct.pack("<4sIII", b"Xcur", 16, 0x10000, 1)
+    table = struct.pack("<III", image_type, nominal_size, 16 + 12)
+    # Chunk header size, type, nominal size, version, width, height, hot spot x, y, delay; pixel.
+    image = struct.pack("<9I", 36, image_type, nominal_size, 1, 1, 1, 0, 0, 0) + bytes(4)
+    return header + table + image
+
+
+class WaylandStage:
+    def __init__(self):
+        self.helpers = Helpers()
+        self.folder = tempfile.mkdtemp(prefix="pelquin-wayland-")
+        self.compositor_folder = os.path.join(self.folder, "compositor")
+        self.program_folder = os.path.join(self.folder, "program")
+        try:
+            self._start_compositor()
+            self._start_pointer()
+            # A keyboard that stays: each new virtual keyboard sends its key map, and the first
+            # key of a keyboard that comes and goes is lost while the program takes it in.
+            self.helpers.start(["wtype", "-s", "86400000"], env=self.env)
+        except BaseException:  # what did start must not outlive a stage that never came up
+            self.close()
+            raise
+
+    def close(self):
+        self.helpers.end_all()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def _start_compositor(self):
+        as_root = os.geteuid() == 0
+        os.mkdir(self.compositor_folder, 0o700)
+        os.mkdir(self.program_folder, 0o700)
+        config = os.path.join(self.compositor_folder, "config")
+        with open(config, "w") as file:
+            file.write(CONFIG)
+        icons = os.path.join(self.compositor_folder, "icons")
+        cursors = os.path.join(icons, "pelquin-invisible", "cursors")
+        os.makedirs(cursors)
+        for name in CURSOR_NAMES:
+            with open(os.path.join(cursors, name), "wb") as file:
+                file.write(invisible_cursor())
+        if as_root:
+            os.chmod(self.folder, 0o755)
+            for place, folders, files in os.walk(self.compositor_folder):
+                for path in [place, *(os.path.join(place, name) for name in folders + files)]:
+                    os.chown(path, NOBODY, NOBODY)
+        cursor_theme = {"XCURSOR_PATH": icons, "XCURSOR_THEME": "pelquin-invisible",
+                        "XCURSOR_SIZE": "24"}
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.compositor_folder,
+               "XDG_RUNTIME_DIR": self.compositor_folder, "WLR_BACKENDS": "headless",
+               "WLR_HEADLESS_OUTPUTS": "1", "WLR_LIBINPUT_NO_DEVICES": "1",
+               "WLR_RENDERER": "pixman", **cursor_theme}
+        user = (["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
+                if as_root else [])
+        self.helpers.start([*user, "sway", "--config", config], env=env, cwd=self.compositor_folder,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        socket = os.path.join(self.compositor_folder, "wayland-1")
+        self.ipc = wait_until(lambda: self._ipc_socket() if os.path.exists(socket) else None,
+                              what="the compositor")
+        self.env = dict(os.environ)
+        for name in ("DISPLAY", "QT_STYLE_OVERRIDE", "FAKETIME"):
+            self.env.pop(name, None)
+        self.env.update({"WAYLAND_DISPLAY": socket, "XDG_RUNTIME_DIR": self.program_folder,
+                         "QT_QPA_PLATFORM": "wayland", "DBUS_SESSION_BUS_ADDRESS": "disabled:",
+                         **cursor_theme})
+        wait_until(lambda: self.outputs(), what="the compositor's screen")
+
+    def _ipc_socket(self):
+        for name in os.listdir(self.compositor_folder):
+            if name.startswith("sway-ipc."):
+                return os.path.join(self.compositor_folder, name)
+        return None
+
+    def _start_pointer(self):
+        self.pointer = self.helpers.start([POINTER, str(SCREEN[0]), str(SCREEN[1])], env=self.env,
+                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self.pointer.stdout.readline().strip() != "ready":
+            raise AssertionError("the virtual pointer did not start")
+
+    # The compositor's own account of things, through its IPC.
+    def swaymsg(self, *args):
+        reply = subprocess.run(["swaymsg", "--socket", self.ipc, "--raw", *args],
+                               capture_output=True, text=True, check=True)
+        return json.loads(reply.stdout)
+
+    def outputs(self):
+        return [o for o in self.swaymsg("-t", "get_outputs") if o.get("active")]
+
+    def windows(self):
+        """Mapped windows, as (the compositor's id, title, rectangle of the content on the
+        screen), from the bottom of the stack to its top."""
+        found = []
+
+        def walk(node):
+            if node.get("type") == "floating_con" and node.get("name") and node.get("visible"):
+                outer, inner = node["rect"], node["window_rect"]
+                found.append((node["id"], node["name"],
+                              (outer["x"] + inner["x"], outer["y"] + inner["y"], inner["width"],
+                               inner["height"])))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(self.swaymsg("-t", "get_tree"))
+        return found
+
+    # Input as a person's mouse and keyboard give it.
+    def _point(self, command):
+        self.pointer.stdin.write(command + "\n")
+        self.pointer.stdin.flush()
+        if self.pointer.stdout.readline().strip() != "done":
+            raise AssertionError(f"the virtual pointer failed at {command!r}")
+
+    def move(self, x, y):
+        self._point(f"move {min(max(x, 0), SCREEN[0] - 1)} {min(max(y, 0), SCREEN[1] - 1)}")
+
+    def glide(self, start, end, steps=12):
+        """Moves the pointer in small steps from one point to another, as a hand does."""
+        for step in range(steps + 1):
+            self.move(start[0] + (end[0] - start[0]) * step // steps,
+                      start[1] + (end[1] - start[1]) * step // steps)
+
+    def click(self, x, y):
+        self.move(x, y)
+        self._point(f"press {LEFT_BUTTON}")
+        self._point(f"release {LEFT_BUTTON}")
+
+    def key(self, *keys):
+        for key in keys:
+            subprocess.run(["wtype", "-k", key], env=self.env, check=True)
+
+    def pixels(self, x, y, width, height):
+        """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+        image = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", "-"],
+                               env=self.env, capture_output=True, check=True).stdout
+        return ppm_rows(image)
+
+    def screenshot(self, path):
+        subprocess.run(["grim", path], env=self.env, check=True)
+
+
+class WaylandProgram:
+    """The built program on a Wayland stage."""
+
+    def __init__(self, stage, style=None):
+        self.stage = stage
+        env = dict(stage.env)
+        if style:
+            env["QT_STYLE_OVERRIDE"] = style
+        self.output = tempfile.TemporaryFile()
+        self.process = stage.helpers.start([PROGRAM], env=env, stdout=self.output,
+                                           stderr=subprocess.STDOUT)
+        # The task dialog shares the window's title: the window is known by its id from now on.
+        self.id = wait_until(self._main_window, timeout=20, what="the main window")
+
+    def _main_window(self):
+        if self.process.poll() is not None:
+            raise AssertionError(f"the program ended with code {self.process.returncode}: "
+                                 f"{self.log()}")
+        return next((id_ for id_, name, _ in self.stage.windows() if name == "Pelquin Magic!"),
+                    None)
+
+    def rect(self):
+        """The main window's content on the screen."""
+        return next(rect for id_, _, rect in self.stage.windows() if id_ == self.id)
+
+    def others(self):
+        """The program's other windows, by title."""
+        return {name: rect for id_, name, rect in self.stage.windows() if id_ != self.id}
+
+    def client_origin(self):
+        left, top, _, _ = self.rect()
+        return left, top
+
+    def at(self, x, y):
+        left, top = self.client_origin()
+        return left + x, top + y
+
+    def centre_of(self, name):
+        return self.at(*layout.control(name).rect.centre())
+
+    def log(self):
+        self.output.seek(0)
+        return self.output.read().decode(errors="replace")

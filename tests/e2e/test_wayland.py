@@ -29,31 +29,34 @@ def program(stage):
 
 
 def settled(stage, rect):
-    """The screen's pixels in a rectangle once two captures in a row agree (fades have ended)."""
+    """A capture of the screen in a rectangle once two in a row agree (fades have ended)."""
     previous = [None]
 
     def still():
-        current = stage.pixels(*rect)
-        if current == previous[0]:
+        current = stage.capture(*rect)
+        if previous[0] is not None and current.samples == previous[0].samples:
             return current
         previous[0] = current
         return None
-    return wait_until(still, timeout=5, interval=0.1, what="the screen to settle")
+    return wait_until(still, timeout=5, interval=0.05, what="the screen to settle")
 
 
 class Screen:
-    """The whole screen as it was with nothing shown over the window, to find what comes up."""
+    """The screen around the window as it was with nothing shown over it, to find what comes up.
+    Wide enough around the window for any balloon of its controls."""
 
-    def __init__(self, stage):
+    def __init__(self, stage, program, margin=340):
         self.stage = stage
-        self.rect = (0, 0, *SCREEN)
+        left, top, width, height = program.rect()
+        right = min(left + width + margin, SCREEN[0])
+        bottom = min(top + height + margin, SCREEN[1])
+        left, top = max(left - margin, 0), max(top - margin, 0)
+        self.rect = (left, top, right - left, bottom - top)
         self.empty = settled(stage, self.rect)
 
     def shown_over(self):
-        """The pixels that differ from the empty screen, once the screen is still."""
-        now = settled(self.stage, self.rect)
-        return [(x, y) for y, (row, empty) in enumerate(zip(now, self.empty)) if row != empty
-                for x, (pixel, was) in enumerate(zip(row, empty)) if pixel != was]
+        """The points that differ from the empty screen, once the screen is still."""
+        return settled(self.stage, self.rect).differing(self.empty)
 
     def wait_empty(self):
         wait_until(lambda: not self.shown_over(), what="nothing over the window")
@@ -68,9 +71,8 @@ def distance(point, rect):
 
 
 def balloon(screen):
-    pixels = wait_until(screen.shown_over, timeout=5, what="the balloon")
-    xs, ys = [x for x, _ in pixels], [y for _, y in pixels]
-    return pixels, (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+    """The points the balloon covers, once one shows."""
+    return wait_until(screen.shown_over, timeout=5, what="the balloon")
 
 
 def tip_to(pixels, rect):
@@ -80,7 +82,7 @@ def tip_to(pixels, rect):
 
 @pytest.mark.parametrize("arrival", ["moved", "jumped"])
 def test_each_balloon_shows_at_the_pointer_however_it_arrived(stage, program, arrival):
-    screen = Screen(stage)
+    screen = Screen(stage, program)
     for name in HINTED:
         target = program.centre_of(name)
         if arrival == "moved":
@@ -89,21 +91,21 @@ def test_each_balloon_shows_at_the_pointer_however_it_arrived(stage, program, ar
             stage.glide(start, target)
         else:  # straight from outside the window, with no motion over it
             stage.move(*target)
-        pixels, _ = balloon(screen)
+        pixels = balloon(screen)
         assert tip_to(pixels, (*target, 1, 1)) <= NEAR, f"{name}'s balloon is not at the pointer"
         stage.move(*OUTSIDE)
         screen.wait_empty()
 
 
 def test_the_next_controls_balloon_shows_beside_that_control(stage, program):
-    screen = Screen(stage)
+    screen = Screen(stage, program)
     stage.move(*program.centre_of("Button1"))
     balloon(screen)
     # Straight on to the check box, over the drop-down list's edge: no new delay, a new place.
     stage.glide(program.centre_of("Button1"), program.centre_of("CheckBox1"), steps=6)
     check_box = (*program.at(*layout.control("CheckBox1").rect[:2]),
                  *layout.control("CheckBox1").rect[2:])
-    wait_until(lambda: tip_to(balloon(screen)[0], check_box) <= NEAR,
+    wait_until(lambda: tip_to(balloon(screen), check_box) <= NEAR,
                what="the balloon beside the check box")
     stage.move(*OUTSIDE)
     screen.wait_empty()  # and it goes when the pointer leaves
@@ -117,12 +119,11 @@ def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, co
     y = SCREEN[1] - before[3] - 40 if "bottom" in corner else 100
     stage.swaymsg(f"[con_id={program.id}] move absolute position {x} {y}")
     wait_until(lambda: program.rect() != before, what="the window near the edge")
-    screen = Screen(stage)
+    screen = Screen(stage, program)
     for name in ("Button1", "ProgressBar1", "TrackBar1"):
         target = program.centre_of(name)
         stage.move(*target)
-        pixels, rect = balloon(screen)
+        pixels = balloon(screen)
         assert tip_to(pixels, (*target, 1, 1)) <= NEAR, f"{name}'s balloon is not at the pointer"
-        assert rect[0] + rect[2] <= SCREEN[0] and rect[1] + rect[3] <= SCREEN[1]
         stage.move(*OUTSIDE)
         screen.wait_empty()

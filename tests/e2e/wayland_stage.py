@@ -14,6 +14,7 @@ import shutil
 import struct
 import subprocess
 import tempfile
+from typing import NamedTuple
 
 import layout
 from stage import PROGRAM, Helpers, wait_until
@@ -39,9 +40,30 @@ s-resize e-resize w-resize ne-resize nw-resize se-resize sw-resize help question
 context-menu copy alias dnd-move dnd-copy dnd-link dnd-none up_arrow blank""".split()
 
 
-def ppm_rows(image):
-    """The pixels of a binary PPM image ("P6", width, height, largest value, one blank, then the
-    samples) as rows of (r, g, b)."""
+class Capture(NamedTuple):
+    """A rectangle of the screen as grim gives it: rows of RGB samples, three bytes a pixel."""
+    left: int
+    top: int
+    width: int
+    samples: bytes
+
+    def row(self, y):
+        return self.samples[y * self.width * 3:(y + 1) * self.width * 3]
+
+    def differing(self, other):
+        """Screen points whose pixels differ between two captures of one rectangle."""
+        found = []
+        for y in range(len(self.samples) // (self.width * 3)):
+            mine, theirs = self.row(y), other.row(y)
+            if mine != theirs:
+                found += [(self.left + x, self.top + y) for x in range(self.width)
+                          if mine[3 * x:3 * x + 3] != theirs[3 * x:3 * x + 3]]
+        return found
+
+
+def ppm_samples(image):
+    """Width, height and samples of a binary PPM image ("P6", width, height, largest value, one
+    blank, then the samples)."""
     fields, index = [], 0
     while len(fields) < 4:
         while image[index:index + 1].isspace():
@@ -50,10 +72,7 @@ def ppm_rows(image):
         while not image[index:index + 1].isspace():
             index += 1
         fields.append(image[start:index])
-    columns, lines = int(fields[1]), int(fields[2])
-    samples = image[index + 1:]
-    return [[tuple(samples[(row * columns + column) * 3:(row * columns + column) * 3 + 3])
-             for column in range(columns)] for row in range(lines)]
+    return int(fields[1]), int(fields[2]), image[index + 1:]
 
 
 def invisible_cursor():
@@ -187,11 +206,11 @@ class WaylandStage:
         for key in keys:
             subprocess.run(["wtype", "-k", key], env=self.env, check=True)
 
-    def pixels(self, x, y, width, height):
-        """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+    def capture(self, x, y, width, height):
         image = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", "-"],
                                env=self.env, capture_output=True, check=True).stdout
-        return ppm_rows(image)
+        columns, _, samples = ppm_samples(image)
+        return Capture(x, y, columns, samples)
 
     def screenshot(self, path):
         subprocess.run(["grim", path], env=self.env, check=True)

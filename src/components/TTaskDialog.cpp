@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace components {
 namespace {
@@ -39,6 +40,35 @@ QStyle::StandardPixmap IconFor(TTaskDialog::TaskDialogIcon mainIcon)
     }
     return QStyle::SP_MessageBoxInformation;
 }
+
+// Disables every other shown window of the program for its life, and enables them again however
+// it ends.
+class OtherWindowsDisabled
+{
+public:
+    explicit OtherWindowsDisabled(QWidget &dialog)
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != &dialog && window->isVisible() && window->isEnabled()) {
+                m_disabled.emplace_back(window);
+                window->setEnabled(false);
+            }
+        }
+        // Disabling the owner disabled the dialog with it, being one of its children.
+        dialog.setEnabled(true);
+    }
+    ~OtherWindowsDisabled()
+    {
+        for (const QPointer<QWidget> &window : m_disabled)
+            if (window)
+                window->setEnabled(true);
+    }
+    OtherWindowsDisabled(const OtherWindowsDisabled &) = delete;
+    OtherWindowsDisabled &operator=(const OtherWindowsDisabled &) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> m_disabled;
+};
 
 } // namespace
 
@@ -130,13 +160,33 @@ void TTaskDialog::setCommonButtons(TaskDialogCommonButtons buttons)
     m_commonButtons = buttons;
     m_ok->setVisible(buttons.testFlag(tcbOk));
     m_cancel->setVisible(buttons.testFlag(tcbCancel));
+    MarkDefaultButton();
 }
 
 void TTaskDialog::setDefaultButton(TaskDialogCommonButton button)
 {
     m_defaultButton = button;
-    m_ok->setDefault(button == tcbOk);
-    m_cancel->setDefault(button == tcbCancel);
+    MarkDefaultButton();
+}
+
+// The default button asked for where it shows, else the first button shown: a hidden button
+// would take Enter and the focus with it.
+QPushButton *TTaskDialog::ShownDefaultButton() const
+{
+    QPushButton *asked = m_defaultButton == tcbOk ? m_ok : m_cancel;
+    if (!asked->isHidden())
+        return asked;
+    for (QPushButton *button : {m_ok, m_cancel})
+        if (!button->isHidden())
+            return button;
+    return nullptr;
+}
+
+void TTaskDialog::MarkDefaultButton()
+{
+    const QPushButton *chosen = ShownDefaultButton();
+    for (QPushButton *button : {m_ok, m_cancel})
+        button->setDefault(button == chosen);
 }
 
 void TTaskDialog::setMainIcon(TaskDialogIcon icon)
@@ -207,7 +257,8 @@ void TTaskDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     CentreOnScreen(*this);
-    (m_ok->isDefault() ? m_ok : m_cancel)->setFocus(Qt::OtherFocusReason);
+    if (QPushButton *button = ShownDefaultButton())
+        button->setFocus(Qt::OtherFocusReason);
 }
 
 bool TTaskDialog::Execute()
@@ -226,23 +277,12 @@ bool TTaskDialog::Execute()
         owner = parentWidget()->window();
     QPointer<QWidget> ownerFocus = owner ? owner->focusWidget() : nullptr;
 
-    std::vector<QPointer<QWidget>> disabled;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible() && window->isEnabled()) {
-            disabled.emplace_back(window);
-            window->setEnabled(false);
-        }
+    {
+        const OtherWindowsDisabled disabled(*this);
+        SetExpanded(false);
+        FitContentWidth();
+        m_modalResult = exec();
     }
-    // Disabling the owner disabled this dialog with it, being one of its children.
-    setEnabled(true);
-
-    SetExpanded(false);
-    FitContentWidth();
-    m_modalResult = exec();
-
-    for (const QPointer<QWidget> &window : disabled)
-        if (window)
-            window->setEnabled(true);
     if (owner) {
         owner->activateWindow();
         if (ownerFocus)

@@ -83,6 +83,8 @@ private:
     void SetExpanded(bool expanded);
     void FitContentWidth();
     void ColourTitle();
+    QPushButton *ShownDefaultButton() const;
+    void MarkDefaultButton();
 
     QLabel *m_icon;
     QLabel *m_title;

@@ -1,11 +1,35 @@
 #include "TLabeledEdit.h"
 
+#include <QEvent>
+
 namespace components {
 
 TLabeledEdit::TLabeledEdit(QWidget *parent) : QLineEdit(parent), m_label(new QLabel(parent))
 {
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_label->setBuddy(this);
+}
+
+TLabeledEdit::~TLabeledEdit()
+{
+    delete m_label;
+}
+
+void TLabeledEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ParentChange && m_label) {
+        m_label->setParent(parentWidget());
+        m_label->setVisible(!isHidden()); // the edit itself is hidden by the move until shown
+        PlaceLabel();
+    }
+}
+
+void TLabeledEdit::setVisible(bool visible)
+{
+    QLineEdit::setVisible(visible);
+    if (m_label)
+        m_label->setVisible(visible);
 }
 
 void TLabeledEdit::setEditLabelCaption(const QString &caption)

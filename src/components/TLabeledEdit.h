@@ -2,11 +2,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace components {
 
 // A one-line edit with a label attached below it: the label's left edge on the edit's and its
-// top LabelSpacing pixels under the edit's bottom. The label follows the edit wherever it moves.
+// top LabelSpacing pixels under the edit's bottom. The label follows the edit wherever it moves,
+// into whatever parent it is put, and goes with it.
 class TLabeledEdit : public QLineEdit
 {
     Q_OBJECT
@@ -16,19 +18,23 @@ public:
     static constexpr int LabelSpacing = 3;
 
     explicit TLabeledEdit(QWidget *parent = nullptr);
+    ~TLabeledEdit() override;
 
     QLabel *EditLabel() const { return m_label; }
     QString EditLabelCaption() const { return m_label->text(); }
     void setEditLabelCaption(const QString &caption);
 
+    void setVisible(bool visible) override;
+
 protected:
+    void changeEvent(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void PlaceLabel();
 
-    QLabel *m_label;
+    QPointer<QLabel> m_label; // a sibling of the edit, not a child: it lies outside the edit
 };
 
 } // namespace components

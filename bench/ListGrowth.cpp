@@ -61,7 +61,7 @@ void GrowthWithoutEvents(int rows)
     QCoreApplication::processEvents(); // what the appends left queued is not kept per row
     const std::size_t heapAfter = HeapInUse();
 
-    const TStringGrid &grid = *form->StringGrid1;
+    const components::TStringGrid &grid = *form->StringGrid1;
     double textBytes = 0;
     for (int row = 2; row < grid.RowCount(); ++row)
         textBytes += static_cast<double>(grid.Cell(0, row).size()) * sizeof(QChar);

@@ -15,27 +15,27 @@
 #include "components/TTaskDialog.h"
 #include "components/TTrackBar.h"
 
-// The form's fields name the kit's controls without their namespace. The one TButton brought into
-// scope is the guarded button; the form also registers it after the kit's standard classes, so
-// the layout's TButtons are built as guarded buttons too.
-using components::TBalloonHint;
-using components::TCheckBox;
-using components::TComboBox;
-using components::TLabel;
-using components::TLabeledEdit;
-using components::TLinkLabel;
-using components::TProgressBar;
-using components::TStringGrid;
-using components::TTaskDialog;
-using components::TTrackBar;
-using uButtonInterceptor::TButton;
-
 // The program's one window, "Pelquin Magic!", built from its stored layout.
 class TfrmPelquinMagicMain : public components::TForm
 {
     Q_OBJECT
 
 public:
+    // The fields name the kit's controls without their namespace, here only. The one TButton is
+    // the guarded button; the form also registers it after the kit's standard classes, so the
+    // layout's TButtons are built as guarded buttons too.
+    using TBalloonHint = components::TBalloonHint;
+    using TButton = uButtonInterceptor::TButton;
+    using TCheckBox = components::TCheckBox;
+    using TComboBox = components::TComboBox;
+    using TLabel = components::TLabel;
+    using TLabeledEdit = components::TLabeledEdit;
+    using TLinkLabel = components::TLinkLabel;
+    using TProgressBar = components::TProgressBar;
+    using TStringGrid = components::TStringGrid;
+    using TTaskDialog = components::TTaskDialog;
+    using TTrackBar = components::TTrackBar;
+
     TButton *Button1 = nullptr;
     TCheckBox *CheckBox1 = nullptr;
     TComboBox *cmbDateStuff = nullptr;

@@ -12,6 +12,25 @@ using Anchoring::akLeft;
 using Anchoring::akRight;
 using Anchoring::akTop;
 
+QRect AnchoredRect(QRect design, Anchoring::Anchors anchors, Anchoring::Align align,
+                   QSize designSize, QSize client)
+{
+    QRect r = design;
+    if (align == Anchoring::alBottom)
+        return {0, client.height() - r.height(), client.width(), r.height()};
+    const int dw = client.width() - designSize.width();
+    const int dh = client.height() - designSize.height();
+    if (anchors.testFlags(akLeft | akRight))
+        r.setWidth(std::max(0, r.width() + dw));
+    else if (anchors.testFlag(akRight))
+        r.translate(dw, 0);
+    if (anchors.testFlags(akTop | akBottom))
+        r.setHeight(std::max(0, r.height() + dh));
+    else if (anchors.testFlag(akBottom))
+        r.translate(0, dh);
+    return r;
+}
+
 AnchorLayout::AnchorLayout(QWidget &window, QSize designSize)
     : QLayout(&window), m_designSize(designSize)
 {
@@ -63,31 +82,15 @@ QSize AnchorLayout::sizeHint() const
     return m_designSize;
 }
 
-QRect AnchorLayout::Place(const Placed &placed, QSize client) const
-{
-    QRect r = placed.design;
-    if (placed.align == Anchoring::alBottom)
-        return {0, client.height() - r.height(), client.width(), r.height()};
-    const int dw = client.width() - m_designSize.width();
-    const int dh = client.height() - m_designSize.height();
-    if (placed.anchors.testFlags(akLeft | akRight))
-        r.setWidth(std::max(0, r.width() + dw));
-    else if (placed.anchors.testFlag(akRight))
-        r.translate(dw, 0);
-    if (placed.anchors.testFlags(akTop | akBottom))
-        r.setHeight(std::max(0, r.height() + dh));
-    else if (placed.anchors.testFlag(akBottom))
-        r.translate(0, dh);
-    return r;
-}
-
 void AnchorLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
     // Straight to the widget: a widget item would fit the rectangle to the widget's size policy,
     // and a control keeps exactly the size its design and anchors give it.
     for (const Placed &placed : m_placed) {
-        const QRect r = Place(placed, rect.size()).translated(rect.topLeft());
+        const QRect r =
+            AnchoredRect(placed.design, placed.anchors, placed.align, m_designSize, rect.size())
+                .translated(rect.topLeft());
         if (QWidget *control = placed.item->widget())
             control->setGeometry(r);
         else

@@ -9,6 +9,12 @@
 
 namespace components {
 
+// Where a control designed at `design` in a window designed at `designSize` goes in a client area
+// of `client`: it keeps its distance to the edges it is anchored to, stretching when anchored to
+// both opposite edges (never below nothing), and a control aligned to the bottom spans it.
+QRect AnchoredRect(QRect design, Anchoring::Anchors anchors, Anchoring::Align align,
+                   QSize designSize, QSize client);
+
 // Lays out the controls of a window designed at a fixed size: as the window grows or shrinks
 // from its design size, each control keeps its distance to the edges it is anchored to (and
 // stretches when anchored to both opposite edges), and a control aligned to an edge spans it.
@@ -36,8 +42,6 @@ private:
         Anchoring::Anchors anchors;
         Anchoring::Align align;
     };
-
-    QRect Place(const Placed &placed, QSize client) const;
 
     QSize m_designSize;
     std::vector<Placed> m_placed;

@@ -1,5 +1,7 @@
 #include "KitClock.h"
 
+#include "core/Replaceable.h"
+
 #include <QElapsedTimer>
 
 #include <utility>
@@ -7,11 +9,7 @@
 namespace components {
 namespace {
 
-KitMillisecondsSource &CurrentSource()
-{
-    static KitMillisecondsSource source;
-    return source;
-}
+using KitMillisecondsSources = core::Replaceable<struct KitMillisecondsSeam, KitMillisecondsSource>;
 
 qint64 RealMilliseconds()
 {
@@ -27,13 +25,13 @@ qint64 RealMilliseconds()
 
 qint64 KitMilliseconds()
 {
-    const KitMillisecondsSource &source = CurrentSource();
+    const KitMillisecondsSource &source = KitMillisecondsSources::Current();
     return source ? source() : RealMilliseconds();
 }
 
 KitMillisecondsSource SetKitMillisecondsSource(KitMillisecondsSource source)
 {
-    return std::exchange(CurrentSource(), std::move(source));
+    return KitMillisecondsSources::Replace(std::move(source));
 }
 
 } // namespace components

@@ -1,5 +1,7 @@
 #include "RunHandler.h"
 
+#include "core/Replaceable.h"
+
 #include <QtGlobal>
 
 #include <utility>
@@ -7,11 +9,7 @@
 namespace components {
 namespace {
 
-ErrorReport &CurrentReport()
-{
-    static ErrorReport report;
-    return report;
-}
+using ErrorReports = core::Replaceable<struct ErrorReportSeam, ErrorReport>;
 
 } // namespace
 
@@ -20,7 +18,7 @@ void RunHandler(const std::function<void()> &handler)
     try {
         handler();
     } catch (const std::exception &error) {
-        if (const ErrorReport &report = CurrentReport())
+        if (const ErrorReport &report = ErrorReports::Current())
             report(error);
         else
             qCritical("%s", error.what());
@@ -29,7 +27,7 @@ void RunHandler(const std::function<void()> &handler)
 
 ErrorReport SetErrorReport(ErrorReport report)
 {
-    return std::exchange(CurrentReport(), std::move(report));
+    return ErrorReports::Replace(std::move(report));
 }
 
 } // namespace components

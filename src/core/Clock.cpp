@@ -1,5 +1,7 @@
 #include "Clock.h"
 
+#include "Replaceable.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -8,11 +10,7 @@
 namespace core {
 namespace {
 
-NowSource &CurrentSource()
-{
-    static NowSource source;
-    return source;
-}
+using NowSources = Replaceable<struct NowSourceSeam, NowSource>;
 
 } // namespace
 
@@ -36,13 +34,13 @@ Moment LocalMoment(std::chrono::system_clock::time_point instant)
 
 Moment Now()
 {
-    const NowSource &source = CurrentSource();
+    const NowSource &source = NowSources::Current();
     return source ? source() : LocalMoment(std::chrono::system_clock::now());
 }
 
 NowSource SetNowSource(NowSource source)
 {
-    return std::exchange(CurrentSource(), std::move(source));
+    return NowSources::Replace(std::move(source));
 }
 
 } // namespace core

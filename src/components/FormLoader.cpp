@@ -52,8 +52,6 @@ public:
             Fail(QStringLiteral("no widget"));
     }
 
-    const QStringList &UnknownClasses() const { return m_unknownClasses; }
-
     [[noreturn]] void Fail(const QString &why) const
     {
         throw core::Exception(Utf8(QStringLiteral("line %1: %2").arg(m_xml.lineNumber()).arg(why)));
@@ -63,16 +61,14 @@ private:
     void ReadWidget(QWidget *parent)
     {
         const QString className = m_xml.attributes().value(QLatin1String("class")).toString();
+        const QString name = m_xml.attributes().value(QLatin1String("name")).toString();
         QWidget *widget = &m_form;
-        if (parent) {
-            widget = m_registry.Create(className, parent);
-            if (!widget) {
-                m_unknownClasses << className;
-                widget = new QWidget(parent);
-            }
-        }
+        // Stops here, at the line that names the class: whatever later refers to this control
+        // would otherwise speak first, about a fault that is not the real one.
+        if (parent && !(widget = m_registry.Create(className, parent)))
+            Fail(QStringLiteral("%1 is of the unknown class %2").arg(name, className));
         m_rootRead = true;
-        widget->setObjectName(m_xml.attributes().value(QLatin1String("name")).toString());
+        widget->setObjectName(name);
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("property"))
                 ReadProperty(*widget);
@@ -251,7 +247,6 @@ private:
     const ClassRegistry &m_registry;
     QXmlStreamReader m_xml;
     bool m_rootRead = false;
-    QStringList m_unknownClasses;
 };
 
 } // namespace
@@ -269,9 +264,6 @@ void LoadFormLayout(QWidget &form, const ClassRegistry &registry, const QString 
         throw core::Exception("Cannot load the layout " + Utf8(resourcePath) + ", " +
                               error.what());
     }
-    if (!reader.UnknownClasses().isEmpty())
-        throw core::Exception("The layout " + Utf8(resourcePath) + " names unknown classes: " +
-                              Utf8(reader.UnknownClasses().join(QStringLiteral(", "))));
 }
 
 } // namespace components

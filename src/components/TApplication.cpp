@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <cstdio>
 
 namespace components {
 
@@ -88,6 +89,9 @@ QString TApplication::ErrorReportText(const QString &message)
 
 void TApplication::HandleException(const std::exception &error) const
 {
+    // Said on standard error as well, so that a terminal or a log keeps what went wrong.
+    std::fprintf(stderr, "%s: %s\n", m_title.toLocal8Bit().constData(), error.what());
+    std::fflush(stderr);
     ShowMessageBox(ErrorReportText(QString::fromUtf8(error.what())), m_title,
                    QMessageBox::Critical);
 }

@@ -48,7 +48,7 @@ void Load(QWidget &window, const QString &layout)
     components::LoadFormLayout(window, classes, path);
 }
 
-TEST(StoredLayout, aValueThatIsNotInItsEnumerationStopsTheLoadAtItsLine)
+TEST(StoredLayout, aValueOrClassTheKitDoesNotKnowStopsTheLoadAtItsLine)
 {
     const struct
     {
@@ -70,6 +70,10 @@ TEST(StoredLayout, aValueThatIsNotInItsEnumerationStopsTheLoadAtItsLine)
          "tdiWarnig is not a value of MainIcon"},
         {"an enumeration for a number", "<number>8</number>", "<enum>Qt::AlignLeft</enum>",
          "maxVisibleItems takes no enumeration"},
+        // Named at its own line, not where a later connection trips over the stand-in.
+        {"a class nobody registered", "<widget class=\"TButton\" name=\"Button1\">",
+         "<widget class=\"TFancyButton\" name=\"Button1\">",
+         "Button1 is of the unknown class TFancyButton"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,9 +8,48 @@
 
 #include <QTest>
 
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
 using components::TApplication;
 
 namespace {
+
+// What the program writes to standard error while the object lives.
+class CapturedStandardError
+{
+public:
+    CapturedStandardError() : m_file(std::tmpfile()), m_saved(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        dup2(fileno(m_file), STDERR_FILENO);
+    }
+    ~CapturedStandardError()
+    {
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        std::fclose(m_file);
+    }
+    CapturedStandardError(const CapturedStandardError &) = delete;
+    CapturedStandardError &operator=(const CapturedStandardError &) = delete;
+
+    std::string Text() const
+    {
+        std::fflush(stderr);
+        std::string text;
+        std::rewind(m_file);
+        for (int c; (c = std::fgetc(m_file)) != EOF;)
+            text += static_cast<char>(c);
+        return text;
+    }
+
+private:
+    std::FILE *m_file;
+    int m_saved;
+};
 
 TEST(Application, titleComesFromTheExecutablesName)
 {
@@ -61,10 +100,14 @@ TEST(Application, anErrorInAHandlerIsReportedAndTheProgramCarriesOn)
     };
 
     ModalWatcher watcher;
+    const CapturedStandardError standardError;
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
 
     EXPECT_EQ(handled, 2);
+    // Said on standard error too, for a terminal or a log.
+    const std::string line = components::Application->Title().toStdString() + ": The handler failed\n";
+    EXPECT_EQ(standardError.Text(), line + line);
     ASSERT_EQ(watcher.seen().size(), 2u);
     for (const auto &shown : watcher.seen()) {
         EXPECT_EQ(shown.title, components::Application->Title());

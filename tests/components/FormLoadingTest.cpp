@@ -37,7 +37,7 @@ TEST(FormLoading, problemsInTheLayoutAreClearErrors)
         const char *message;
     } cases[] = {
         {"missing-component.ui", "has no component Label1"},
-        {"unknown-class.ui", "names unknown classes: TFancyLabel"},
+        {"unknown-class.ui", "line 11: Label1 is of the unknown class TFancyLabel"},
         {"no-such-layout.ui", "Cannot read the layout"},
         {"unknown-handler.ui", "line 15: cannot connect Button1 OnClick(QObject*) to TestForm "
                                "Button9Click(QObject*)"},

@@ -75,6 +75,19 @@ class Shown(NamedTuple):
     pop_up: bool        # placed by the program itself, past any manager (override-redirect)
 
 
+def settled(capture, timeout=5, interval=0.1, what="the screen to settle"):
+    """What capture() returns once two captures in a row agree (a paint or a fade has ended)."""
+    previous = [capture()]
+
+    def still():
+        current = capture()
+        if current == previous[0]:
+            return current
+        previous[0] = current
+        return None
+    return wait_until(still, timeout=timeout, interval=interval, what=what)
+
+
 class Helpers:
     """Processes started for one test, each in its own group, all ended together."""
 
@@ -256,7 +269,25 @@ class Stage:
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
 
 
-class Program:
+class ProgramOnStage:
+    """What every started program offers, whatever the display: places on the screen from its
+    client area's origin, which each kind of stage finds its own way, and its output."""
+
+    def at(self, x, y):
+        """Screen coordinates of a point given in the main window's client coordinates."""
+        left, top = self.client_origin()
+        return left + x, top + y
+
+    def centre_of(self, name):
+        """Screen coordinates of the centre of a control, as the stored layout places it."""
+        return self.at(*layout.control(name).rect.centre())
+
+    def log(self):
+        self.output.seek(0)
+        return self.output.read().decode(errors="replace")
+
+
+class Program(ProgramOnStage):
     """The built program, started on a stage as its own process."""
 
     def __init__(self, stage, style=None, args=(), clock=None, program=None):
@@ -291,19 +322,6 @@ class Program:
         """The main window's client area's top-left corner on the screen."""
         translated = self.window.translate_coords(self.stage.root, 0, 0)
         return -translated.x, -translated.y
-
-    def at(self, x, y):
-        """Screen coordinates of a point given in the main window's client coordinates."""
-        left, top = self.client_origin()
-        return left + x, top + y
-
-    def centre_of(self, name):
-        """Screen coordinates of the centre of a control, as the stored layout places it."""
-        return self.at(*layout.control(name).rect.centre())
-
-    def log(self):
-        self.output.seek(0)
-        return self.output.read().decode(errors="replace")
 
     def wait(self, timeout=10):
         return self.process.wait(timeout=timeout)

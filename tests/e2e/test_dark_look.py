@@ -5,7 +5,7 @@ from collections import Counter
 
 import layout
 from screen_reader import ScreenReader
-from stage import Program, wait_until
+from stage import Program, settled, wait_until
 
 DARK_STYLE = "Adwaita-Dark"
 READABLE = 4.5  # the guidelines' level AA for normal text
@@ -32,19 +32,6 @@ def text_contrast(rows):
     return max(contrast(pixel, background) for pixel in counts), background
 
 
-def settled(stage, x, y, width, height):
-    """The pixels of a screen area once two captures in a row agree (a fade has ended)."""
-    previous = [None]
-
-    def still():
-        current = stage.pixels(x, y, width, height)
-        if current == previous[0]:
-            return current
-        previous[0] = current
-        return None
-    return wait_until(still, timeout=5, interval=0.1, what="the area to settle")
-
-
 def test_balloon_and_dialog_title_read_in_the_dark_look(managed_stage):
     stage = managed_stage
     stage.move(1, 1)
@@ -54,14 +41,16 @@ def test_balloon_and_dialog_title_read_in_the_dark_look(managed_stage):
     stage.move(*program.centre_of("Button2"))
     balloon = wait_until(lambda: [s.frame for s in stage.shown() if s.pop_up], timeout=3,
                          what="the balloon")[0]
-    ratio, _ = text_contrast(settled(stage, balloon.x, balloon.y, balloon.width, balloon.height))
+    ratio, _ = text_contrast(settled(
+        lambda: stage.pixels(balloon.x, balloon.y, balloon.width, balloon.height)))
     assert ratio >= READABLE, f"the balloon's text reads at {ratio:.2f}:1"
 
     stage.move(1, 1)
     stage.click(*program.centre_of("Button2"))
     title = reader.wait_for(layout.control("TaskDialog1").properties["Title"], "label")
     area = title.queryComponent().getExtents(0)  # on the screen
-    ratio, background = text_contrast(settled(stage, area.x, area.y, area.width, area.height))
+    ratio, background = text_contrast(settled(
+        lambda: stage.pixels(area.x, area.y, area.width, area.height)))
     assert luminance(background) < 0.1, f"the dialog is not dark: {background}"
     assert ratio >= READABLE, f"the dialog's title reads at {ratio:.2f}:1 on {background}"
     stage.key("Escape")

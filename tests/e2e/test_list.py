@@ -6,6 +6,7 @@ import datetime
 import layout
 from screen_reader import ScreenReader
 from stage import Program, wait_until
+from stage import settled as stage_settled
 
 GRID = layout.control("StringGrid1")
 LEFT, TOP, WIDTH, HEIGHT = GRID.rect
@@ -28,15 +29,8 @@ def band(view, index):
 
 def settled(stage, program, rect):
     """The rectangle's pixels once two captures in a row agree."""
-    previous = [capture(stage, program, rect)]
-
-    def still():
-        current = capture(stage, program, rect)
-        if current == previous[0]:
-            return current
-        previous[0] = current
-        return None
-    return wait_until(still, timeout=10, interval=0.15, what="the view to settle")
+    return stage_settled(lambda: capture(stage, program, rect), timeout=10, interval=0.15,
+                         what="the view to settle")
 
 
 def wheel(stage, program, notches):

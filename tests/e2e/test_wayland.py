@@ -5,7 +5,7 @@ the compositor (its IPC), never from the program's own idea of it."""
 import pytest
 
 import layout
-from stage import wait_until
+from stage import settled, wait_until
 from wayland_stage import SCREEN, WaylandProgram, WaylandStage
 
 HINTED = [c.name for c in layout.controls() if c.hint is not None]
@@ -28,19 +28,6 @@ def program(stage):
     program.process.terminate()
 
 
-def settled(stage, rect):
-    """A capture of the screen in a rectangle once two in a row agree (fades have ended)."""
-    previous = [None]
-
-    def still():
-        current = stage.capture(*rect)
-        if previous[0] is not None and current.samples == previous[0].samples:
-            return current
-        previous[0] = current
-        return None
-    return wait_until(still, timeout=5, interval=0.05, what="the screen to settle")
-
-
 class Screen:
     """The screen around the window as it was with nothing shown over it, to find what comes up.
     Wide enough around the window for any balloon of its controls."""
@@ -52,11 +39,11 @@ class Screen:
         bottom = min(top + height + margin, SCREEN[1])
         left, top = max(left - margin, 0), max(top - margin, 0)
         self.rect = (left, top, right - left, bottom - top)
-        self.empty = settled(stage, self.rect)
+        self.empty = settled(lambda: stage.capture(*self.rect), interval=0.05)
 
     def shown_over(self):
         """The points that differ from the empty screen, once the screen is still."""
-        return settled(self.stage, self.rect).differing(self.empty)
+        return settled(lambda: self.stage.capture(*self.rect), interval=0.05).differing(self.empty)
 
     def wait_empty(self):
         wait_until(lambda: not self.shown_over(), what="nothing over the window")

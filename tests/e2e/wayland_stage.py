@@ -16,8 +16,7 @@ import subprocess
 import tempfile
 from typing import NamedTuple
 
-import layout
-from stage import PROGRAM, Helpers, wait_until
+from stage import PROGRAM, Helpers, ProgramOnStage, wait_until
 
 SCREEN = (1280, 1024)
 POINTER = os.environ.get("PELQUIN_STAGE_POINTER", "")
@@ -216,7 +215,7 @@ class WaylandStage:
         subprocess.run(["grim", path], env=self.env, check=True)
 
 
-class WaylandProgram:
+class WaylandProgram(ProgramOnStage):
     """The built program on a Wayland stage."""
 
     def __init__(self, stage, style=None):
@@ -249,13 +248,3 @@ class WaylandProgram:
         left, top, _, _ = self.rect()
         return left, top
 
-    def at(self, x, y):
-        left, top = self.client_origin()
-        return left + x, top + y
-
-    def centre_of(self, name):
-        return self.at(*layout.control(name).rect.centre())
-
-    def log(self):
-        self.output.seek(0)
-        return self.output.read().decode(errors="replace")

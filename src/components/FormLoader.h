@@ -8,9 +8,8 @@ namespace components {
 
 class ClassRegistry;
 
-// Builds a window from its stored layout: the root element is the window itself, every other
-// element comes from the class registry, and the layout's connections bind handlers by name.
-// Throws core::Exception naming what went wrong.
+// Reads a stored layout and builds it into the form. Throws core::Exception naming the file, the
+// line and what went wrong there.
 void LoadFormLayout(QWidget &form, const ClassRegistry &registry, const QString &resourcePath);
 
 } // namespace components

@@ -39,7 +39,7 @@ TEST(FormLoading, problemsInTheLayoutAreClearErrors)
         {"missing-component.ui", "has no component Label1"},
         {"unknown-class.ui", "line 11: Label1 is of the unknown class TFancyLabel"},
         {"no-such-layout.ui", "Cannot read the layout"},
-        {"unknown-handler.ui", "line 15: cannot connect Button1 OnClick(QObject*) to TestForm "
+        {"unknown-handler.ui", "line 12: cannot connect Button1 OnClick(QObject*) to TestForm "
                                "Button9Click(QObject*)"},
         {"malformed.ui", "Cannot load the layout :/test-layouts/malformed.ui, line 4"},
     };

@@ -10,7 +10,8 @@ import sys
 # Lowest first. A piece may include pieces of its own level or of levels below it.
 LEVELS = [
     ("foundation", """Anchoring AnchorLayout BalloonPlacement ClassRegistry FormLoader
-                      FrameExtentsWatch HintStateMachine KitClock MessageBox ModalResultTarget
+                      FrameExtentsWatch HintStateMachine KitClock Layout LayoutBuilder
+                      LayoutReader MessageBox ModalResultTarget
                       ReadableColour RunHandler StringGridModel StringGridRows VisualStyles
                       WindowPlacement"""),
     ("controls", """TBalloonHint TButton TCheckBox TComboBox TLabel TLabeledEdit TLinkLabel

@@ -1,0 +1,180 @@
+#include "LayoutBuilder.h"
+
+#include "Anchoring.h"
+#include "ClassRegistry.h"
+
+#include "core/Exception.h"
+
+#include <QFont>
+#include <QMetaEnum>
+#include <QMetaMethod>
+#include <QWidget>
+
+namespace components {
+namespace {
+
+[[noreturn]] void Fail(int line, const QString &why)
+{
+    throw core::Exception(QStringLiteral("line %1: %2").arg(line).arg(why).toUtf8().toStdString());
+}
+
+// The class's own enumeration for a property it declares; for the properties any control may
+// carry, the kit's enumeration of that name.
+QMetaEnum EnumerationOf(const QWidget &widget, const LayoutProperty &property)
+{
+    const QMetaObject &meta = *widget.metaObject();
+    if (const int index = meta.indexOfProperty(property.name.constData()); index >= 0) {
+        if (!meta.property(index).isEnumType())
+            Fail(property.line,
+                 QStringLiteral("%1 takes no enumeration").arg(QLatin1String(property.name)));
+        return meta.property(index).enumerator();
+    }
+    const QMetaObject &kit = Anchoring::staticMetaObject;
+    const int index = kit.indexOfEnumerator(property.name.constData());
+    if (index < 0)
+        Fail(property.line,
+             QStringLiteral("%1 takes no enumeration").arg(QLatin1String(property.name)));
+    return kit.enumerator(index);
+}
+
+// Each key bare or qualified by its own class (TTaskDialog::tcbOk), never by another's.
+int EnumerationValue(const QWidget &widget, const LayoutProperty &property,
+                     const EnumerationKeys &written)
+{
+    const QMetaEnum enumeration = EnumerationOf(widget, property);
+    if (enumeration.isFlag() != written.isSet)
+        Fail(property.line, QStringLiteral("%1 is written as <%2>")
+                                .arg(QLatin1String(property.name),
+                                     QLatin1String(enumeration.isFlag() ? "set" : "enum")));
+    const QString scope =
+        QString::fromLatin1(enumeration.scope()).section(QStringLiteral("::"), -1);
+    int value = 0;
+    for (QString key : written.keys) {
+        if (key.startsWith(scope + QStringLiteral("::")))
+            key.remove(0, scope.size() + 2);
+        bool known = false;
+        const int keyValue = enumeration.keyToValue(key.toLatin1().constData(), &known);
+        if (!known || key.contains(QLatin1Char(':')))
+            Fail(property.line,
+                 QStringLiteral("%1 is not a value of %2").arg(key, QLatin1String(property.name)));
+        value |= keyValue;
+    }
+    return value;
+}
+
+QFont FontFrom(const QWidget &widget, const FontParts &parts)
+{
+    QFont font = widget.font();
+    if (parts.family)
+        font.setFamily(*parts.family);
+    if (parts.pointSize)
+        font.setPointSize(*parts.pointSize);
+    if (parts.bold)
+        font.setBold(*parts.bold);
+    if (parts.italic)
+        font.setItalic(*parts.italic);
+    return font;
+}
+
+QVariant ValueFor(const QWidget &widget, const LayoutProperty &property)
+{
+    return std::visit(
+        [&](const auto &value) -> QVariant {
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, FontParts>)
+                return FontFrom(widget, value);
+            else if constexpr (std::is_same_v<Value, EnumerationKeys>)
+                return EnumerationValue(widget, property, value);
+            else
+                return QVariant::fromValue(value);
+        },
+        property.value);
+}
+
+// A Qt property when the class has one, otherwise a dynamic property the kit reads by name.
+void Apply(QWidget &widget, const LayoutProperty &property)
+{
+    const QVariant value = ValueFor(widget, property);
+    const QMetaObject &meta = *widget.metaObject();
+    const int index = meta.indexOfProperty(property.name.constData());
+    if (index < 0)
+        widget.setProperty(property.name.constData(), value);
+    else if (!meta.property(index).write(&widget, value))
+        Fail(property.line,
+             QStringLiteral("%1 cannot hold that value").arg(QLatin1String(property.name)));
+}
+
+class LayoutBuilder
+{
+public:
+    LayoutBuilder(QWidget &window, const ClassRegistry &registry)
+        : m_window(window), m_registry(registry)
+    {
+    }
+
+    void Build(const Layout &layout)
+    {
+        Fill(m_window, layout.window);
+        QWidget *previous = nullptr;
+        for (const LayoutTabStop &stop : layout.tabStops) {
+            QWidget *next = Named<QWidget>(stop.name, stop.line);
+            if (previous)
+                QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+        for (const LayoutConnection &connection : layout.connections)
+            Connect(connection);
+    }
+
+private:
+    void Fill(QWidget &widget, const LayoutControl &control)
+    {
+        widget.setObjectName(control.name);
+        for (const LayoutProperty &property : control.properties)
+            Apply(widget, property);
+        for (const LayoutControl &child : control.children) {
+            QWidget *made = m_registry.Create(child.className, &widget);
+            if (!made)
+                Fail(child.line, QStringLiteral("%1 is of the unknown class %2")
+                                     .arg(child.name, child.className));
+            Fill(*made, child);
+        }
+    }
+
+    void Connect(const LayoutConnection &connection)
+    {
+        QObject *sender = Named<QObject>(connection.sender, connection.line);
+        QObject *receiver = Named<QObject>(connection.receiver, connection.line);
+        const int signalIndex = sender->metaObject()->indexOfSignal(
+            QMetaObject::normalizedSignature(connection.signal.toLatin1().constData()).constData());
+        const int slotIndex = receiver->metaObject()->indexOfMethod(
+            QMetaObject::normalizedSignature(connection.slot.toLatin1().constData()).constData());
+        if (signalIndex < 0 || slotIndex < 0 ||
+            !QObject::connect(sender, sender->metaObject()->method(signalIndex), receiver,
+                              receiver->metaObject()->method(slotIndex)))
+            Fail(connection.line, QStringLiteral("cannot connect %1 %2 to %3 %4")
+                                      .arg(connection.sender, connection.signal,
+                                           connection.receiver, connection.slot));
+    }
+
+    template <class Object> Object *Named(const QString &name, int line) const
+    {
+        if (m_window.objectName() == name)
+            return &m_window;
+        if (auto *object = m_window.findChild<Object *>(name))
+            return object;
+        Fail(line, QStringLiteral("nothing is named %1").arg(name));
+    }
+
+    QWidget &m_window;
+    const ClassRegistry &m_registry;
+};
+
+} // namespace
+
+void BuildLayout(QWidget &window, const ClassRegistry &registry, const Layout &layout)
+{
+    LayoutBuilder(window, registry).Build(layout);
+}
+
+} // namespace components

@@ -1,0 +1,162 @@
+#include "components/LayoutReader.h"
+
+#include "core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+
+namespace {
+
+using namespace components;
+
+Layout Read(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    return ReadLayout(file);
+}
+
+// A window whose one property is written on line 3.
+QString WithProperty(const QString &value)
+{
+    return QStringLiteral("<ui version=\"4.0\">\n"
+                          " <widget class=\"TForm\" name=\"Form\">\n"
+                          "  <property name=\"Value\">%1</property>\n"
+                          " </widget>\n"
+                          "</ui>\n")
+        .arg(value);
+}
+
+TEST(LayoutReader, everyKindOfValueIsReadAsWritten)
+{
+    const struct
+    {
+        const char *xml;
+        LayoutValue value;
+    } cases[] = {
+        {"<string>Tom &amp; Jerry</string>", QStringLiteral("Tom & Jerry")},
+        {"<string></string>", QString()},
+        {"<number>-12</number>", -12},
+        {"<bool>true</bool>", true},
+        {"<bool>false</bool>", false},
+        {"<rect><x>1</x><y>2</y><width>30</width><height>40</height></rect>", QRect(1, 2, 30, 40)},
+        {"<font><pointsize>9</pointsize><bold>true</bold></font>",
+         FontParts{std::nullopt, 9, true, std::nullopt}},
+        {"<font><family>Tahoma</family><italic>false</italic></font>",
+         FontParts{QStringLiteral("Tahoma"), std::nullopt, std::nullopt, false}},
+        {"<enum> TTaskDialog::tdiNone </enum>",
+         EnumerationKeys{{QStringLiteral("TTaskDialog::tdiNone")}, false}},
+        {"<set>Anchoring::akTop | akRight</set>",
+         EnumerationKeys{{QStringLiteral("Anchoring::akTop"), QStringLiteral("akRight")}, true}},
+        {"<set></set>", EnumerationKeys{{}, true}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.xml);
+        const Layout layout = Read(WithProperty(QString::fromUtf8(c.xml)));
+        ASSERT_EQ(layout.window.properties.size(), 1u);
+        const LayoutProperty &property = layout.window.properties.front();
+        EXPECT_EQ(property.name, "Value");
+        EXPECT_EQ(property.line, 3);
+        EXPECT_TRUE(property.value == c.value);
+    }
+}
+
+TEST(LayoutReader, controlsTabOrderAndConnectionsKeepTheirOrderAndLines)
+{
+    const Layout layout =
+        Read(QStringLiteral("<ui version=\"4.0\">\n"
+                            " <class>Form</class>\n"
+                            " <widget class=\"TForm\" name=\"Form\">\n"
+                            "  <widget class=\"TButton\" name=\"Button1\">\n"
+                            "   <property name=\"text\"><string>Go</string></property>\n"
+                            "   <widget class=\"TLabel\" name=\"Inner\"/>\n"
+                            "  </widget>\n"
+                            "  <widget class=\"TEdit\" name=\"Edit1\"/>\n"
+                            " </widget>\n"
+                            " <widget class=\"TForm\" name=\"Second\"/>\n"
+                            " <tabstops>\n"
+                            "  <tabstop>Edit1</tabstop>\n"
+                            "  <tabstop>Button1</tabstop>\n"
+                            " </tabstops>\n"
+                            " <connections>\n"
+                            "  <connection>\n"
+                            "   <sender>Button1</sender><signal>OnClick(QObject*)</signal>\n"
+                            "   <receiver>Form</receiver><slot>Button1Click(QObject*)</slot>\n"
+                            "  </connection>\n"
+                            " </connections>\n"
+                            "</ui>\n"));
+
+    const LayoutControl &window = layout.window;
+    EXPECT_EQ(window.name, QStringLiteral("Form")) << "the first window is the one built";
+    EXPECT_EQ(window.line, 3);
+    ASSERT_EQ(window.children.size(), 2u);
+    const LayoutControl &button = window.children[0];
+    EXPECT_EQ(button.className, QStringLiteral("TButton"));
+    EXPECT_EQ(button.line, 4);
+    ASSERT_EQ(button.properties.size(), 1u);
+    EXPECT_EQ(button.properties[0].line, 5);
+    ASSERT_EQ(button.children.size(), 1u);
+    EXPECT_EQ(button.children[0].name, QStringLiteral("Inner"));
+    EXPECT_EQ(button.children[0].line, 6);
+    EXPECT_EQ(window.children[1].name, QStringLiteral("Edit1"));
+    EXPECT_EQ(window.children[1].line, 8);
+
+    ASSERT_EQ(layout.tabStops.size(), 2u);
+    EXPECT_EQ(layout.tabStops[0].name, QStringLiteral("Edit1"));
+    EXPECT_EQ(layout.tabStops[0].line, 12);
+    EXPECT_EQ(layout.tabStops[1].name, QStringLiteral("Button1"));
+
+    ASSERT_EQ(layout.connections.size(), 1u);
+    const LayoutConnection &connection = layout.connections[0];
+    EXPECT_EQ(connection.sender, QStringLiteral("Button1"));
+    EXPECT_EQ(connection.signal, QStringLiteral("OnClick(QObject*)"));
+    EXPECT_EQ(connection.receiver, QStringLiteral("Form"));
+    EXPECT_EQ(connection.slot, QStringLiteral("Button1Click(QObject*)"));
+    EXPECT_EQ(connection.line, 16);
+}
+
+TEST(LayoutReader, aFaultInTheTextIsNamedAtItsLine)
+{
+    const struct
+    {
+        const char *what;
+        QString text;
+        const char *message;
+    } cases[] = {
+        {"not a layout", QStringLiteral("<html/>"), "line 1: no <ui> element"},
+        {"no window", QStringLiteral("<ui>\n <tabstops/>\n</ui>\n"), "line 3: no widget"},
+        {"broken markup", WithProperty(QStringLiteral("<rect><x>1</x></property>")),
+         "line 3: Opening and ending tag mismatch."},
+        {"cut short inside a value",
+         QStringLiteral("<ui>\n <widget>\n  <property name=\"x\">"
+                        "<number>1"),
+         "line 3: Premature end of document."},
+        {"a property without a value", WithProperty(QString()),
+         "line 3: property Value has no value"},
+        {"a kind of value the kit does not read", WithProperty(QStringLiteral("<color/>")),
+         "line 3: values of type color are not supported"},
+        {"a number that is not one", WithProperty(QStringLiteral("<number>12px</number>")),
+         "line 3: 12px is not a number"},
+        {"a rect part that is not a number",
+         WithProperty(QStringLiteral("<rect><x>1</x><y>two</y></rect>")),
+         "line 3: two is not a number"},
+        {"a bool that is neither", WithProperty(QStringLiteral("<bool>yes</bool>")),
+         "line 3: yes is neither true nor false"},
+        {"a font part that is neither",
+         WithProperty(QStringLiteral("<font><bold>True</bold></font>")),
+         "line 3: True is neither true nor false"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Read(c.text);
+            ADD_FAILURE() << "the layout was read";
+        } catch (const core::Exception &error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+    }
+}
+
+} // namespace

@@ -45,10 +45,10 @@ void TfrmPelquinMagicMain::Button1Click(QObject *)
     const int index = cmbDateStuff->currentIndex();
     if (index < 0 || index >= static_cast<int>(uEntryLines::Entries.size()))
         return;
-    StringGrid1->setRowCount(StringGrid1->RowCount() + 1);
+    StringGrid1->SetRowCount(StringGrid1->RowCount() + 1);
     const std::string line =
         uEntryLines::Entries[static_cast<std::size_t>(index)].line(CheckBox1->isChecked());
-    StringGrid1->setCell(0, StringGrid1->RowCount() - 1, QString::fromStdString(line));
+    StringGrid1->SetCell(0, StringGrid1->RowCount() - 1, QString::fromStdString(line));
 }
 
 void TfrmPelquinMagicMain::Button2Click(QObject *)

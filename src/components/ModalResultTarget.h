@@ -7,7 +7,7 @@ namespace components {
 class ModalResultTarget
 {
 public:
-    virtual void setModalResult(int result) = 0;
+    virtual void SetModalResult(int result) = 0;
 
 protected:
     ~ModalResultTarget() = default;

@@ -64,7 +64,7 @@ TBalloonHint::TBalloonHint(QWidget *parent)
     connect(&m_fade, &QVariantAnimation::finished, this, &TBalloonHint::FadeFinished);
 }
 
-void TBalloonHint::setDelay(int ms)
+void TBalloonHint::SetDelay(int ms)
 {
     if (ms == m_delay)
         return;
@@ -72,7 +72,7 @@ void TBalloonHint::setDelay(int ms)
     emit TimesChanged();
 }
 
-void TBalloonHint::setHideAfter(int ms)
+void TBalloonHint::SetHideAfter(int ms)
 {
     if (ms == m_hideAfter)
         return;

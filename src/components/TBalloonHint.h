@@ -14,9 +14,9 @@ namespace components {
 class TBalloonHint : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(int Delay READ Delay WRITE setDelay)
-    Q_PROPERTY(int HideAfter READ HideAfter WRITE setHideAfter)
-    Q_PROPERTY(BalloonHintStyle Style READ Style WRITE setStyle)
+    Q_PROPERTY(int Delay READ Delay WRITE SetDelay)
+    Q_PROPERTY(int HideAfter READ HideAfter WRITE SetHideAfter)
+    Q_PROPERTY(BalloonHintStyle Style READ Style WRITE SetStyle)
 
 public:
     // bhsStandard draws the plain rectangle even where visual styles would allow a balloon.
@@ -28,11 +28,11 @@ public:
     explicit TBalloonHint(QWidget *parent = nullptr);
 
     int Delay() const { return m_delay; }
-    void setDelay(int ms);
+    void SetDelay(int ms);
     int HideAfter() const { return m_hideAfter; }
-    void setHideAfter(int ms);
+    void SetHideAfter(int ms);
     BalloonHintStyle Style() const { return m_style; }
-    void setStyle(BalloonHintStyle style) { m_style = style; }
+    void SetStyle(BalloonHintStyle style) { m_style = style; }
 
     void ShowHint(const QString &title, QPoint pointer);
     void HideHint();

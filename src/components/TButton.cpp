@@ -17,7 +17,7 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
 void TButton::Click()
 {
     if (auto *form = dynamic_cast<ModalResultTarget *>(window()))
-        form->setModalResult(m_modalResult);
+        form->SetModalResult(m_modalResult);
     emit OnClick(this);
 }
 

@@ -9,13 +9,13 @@ namespace components {
 class TButton : public QPushButton
 {
     Q_OBJECT
-    Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
 
 public:
     explicit TButton(QWidget *parent = nullptr);
 
     int ModalResult() const { return m_modalResult; }
-    void setModalResult(int result) { m_modalResult = result; }
+    void SetModalResult(int result) { m_modalResult = result; }
 
     // Copies ModalResult to the form holding the button, then raises OnClick.
     virtual void Click();

@@ -10,7 +10,7 @@ namespace components {
 class TComboBox : public QComboBox
 {
     Q_OBJECT
-    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
 
 public:
     static constexpr qint64 TypeAheadPauseMs = 500;
@@ -19,7 +19,7 @@ public:
 
     // The height of each entry of the open list, in pixels.
     int ItemHeight() const { return m_itemHeight; }
-    void setItemHeight(int height);
+    void SetItemHeight(int height);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -27,7 +27,7 @@ int TForm::FontHeight() const
     return font().pixelSize() > 0 ? -font().pixelSize() : font().pointSize();
 }
 
-void TForm::setFontHeight(int height)
+void TForm::SetFontHeight(int height)
 {
     QFont f = font();
     if (height < 0)

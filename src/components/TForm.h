@@ -18,21 +18,21 @@ class FrameExtentsWatch;
 class TForm : public QWidget, public ModalResultTarget
 {
     Q_OBJECT
-    Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult)
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
-    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
     explicit TForm(QWidget *parent = nullptr);
     ~TForm() override;
 
     int ModalResult() const { return m_modalResult; }
-    void setModalResult(int result) override { m_modalResult = result; }
+    void SetModalResult(int result) override { m_modalResult = result; }
     bool ShowHint() const { return m_showHint; }
-    void setShowHint(bool show) { m_showHint = show; }
+    void SetShowHint(bool show) { m_showHint = show; }
     // Negative: the font's pixel size; positive: its point size.
     int FontHeight() const;
-    void setFontHeight(int height);
+    void SetFontHeight(int height);
 
 signals:
     void OnCreate(QObject *Sender);

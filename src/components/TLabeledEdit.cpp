@@ -32,7 +32,7 @@ void TLabeledEdit::setVisible(bool visible)
         m_label->setVisible(visible);
 }
 
-void TLabeledEdit::setEditLabelCaption(const QString &caption)
+void TLabeledEdit::SetEditLabelCaption(const QString &caption)
 {
     m_label->setText(caption);
     m_label->adjustSize();

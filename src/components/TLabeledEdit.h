@@ -12,7 +12,7 @@ namespace components {
 class TLabeledEdit : public QLineEdit
 {
     Q_OBJECT
-    Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE setEditLabelCaption)
+    Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE SetEditLabelCaption)
 
 public:
     static constexpr int LabelSpacing = 3;
@@ -22,7 +22,7 @@ public:
 
     QLabel *EditLabel() const { return m_label; }
     QString EditLabelCaption() const { return m_label->text(); }
-    void setEditLabelCaption(const QString &caption);
+    void SetEditLabelCaption(const QString &caption);
 
     void setVisible(bool visible) override;
 

@@ -16,7 +16,7 @@ TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent)
             [this](const QString &link) { RunHandler([&] { emit OnLinkClick(this, link); }); });
 }
 
-void TLinkLabel::setCaption(const QString &caption)
+void TLinkLabel::SetCaption(const QString &caption)
 {
     m_caption = caption;
     ShowCaption();

@@ -10,13 +10,13 @@ namespace components {
 class TLinkLabel : public QLabel
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
 public:
     explicit TLinkLabel(QWidget *parent = nullptr);
 
     QString Caption() const { return m_caption; }
-    void setCaption(const QString &caption);
+    void SetCaption(const QString &caption);
 
 signals:
     void OnLinkClick(QObject *Sender, const QString &Link);

@@ -61,19 +61,19 @@ TStringGrid::TStringGrid(QWidget *parent)
         corner->hide();
 }
 
-void TStringGrid::setColCount(int columns)
+void TStringGrid::SetColCount(int columns)
 {
     m_model->SetColumnCount(columns);
     KeepCurrentCellOnANormalRow();
 }
 
-void TStringGrid::setRowCount(int rows)
+void TStringGrid::SetRowCount(int rows)
 {
     m_model->SetRowCount(rows);
     KeepCurrentCellOnANormalRow();
 }
 
-void TStringGrid::setFixedRows(int rows)
+void TStringGrid::SetFixedRows(int rows)
 {
     m_model->SetFixedRows(rows);
     KeepCurrentCellOnANormalRow();
@@ -84,7 +84,7 @@ int TStringGrid::DefaultRowHeight() const
     return verticalHeader()->defaultSectionSize();
 }
 
-void TStringGrid::setDefaultRowHeight(int height)
+void TStringGrid::SetDefaultRowHeight(int height)
 {
     if (height == DefaultRowHeight())
         return;
@@ -98,7 +98,7 @@ int TStringGrid::DefaultColWidth() const
     return horizontalHeader()->defaultSectionSize();
 }
 
-void TStringGrid::setDefaultColWidth(int width)
+void TStringGrid::SetDefaultColWidth(int width)
 {
     horizontalHeader()->setDefaultSectionSize(width);
 }

@@ -16,28 +16,28 @@ namespace components {
 class TStringGrid : public QTableView
 {
     Q_OBJECT
-    Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
-    Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
-    Q_PROPERTY(int FixedRows READ FixedRows WRITE setFixedRows)
-    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE setDefaultRowHeight)
-    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE setDefaultColWidth)
+    Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
+    Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
 
 public:
     explicit TStringGrid(QWidget *parent = nullptr);
 
     int ColCount() const { return m_model->columnCount(); }
-    void setColCount(int columns);
+    void SetColCount(int columns);
     int RowCount() const { return m_model->rowCount(); }
-    void setRowCount(int rows);
+    void SetRowCount(int rows);
     int FixedRows() const { return m_model->FixedRows(); }
-    void setFixedRows(int rows);
+    void SetFixedRows(int rows);
     int DefaultRowHeight() const;
-    void setDefaultRowHeight(int height);
+    void SetDefaultRowHeight(int height);
     int DefaultColWidth() const;
-    void setDefaultColWidth(int width);
+    void SetDefaultColWidth(int width);
 
     QString Cell(int column, int row) const { return m_model->Cell(column, row); }
-    void setCell(int column, int row, const QString &text) { m_model->SetCell(column, row, text); }
+    void SetCell(int column, int row, const QString &text) { m_model->SetCell(column, row, text); }
 
     // The current cell: the first normal row until the user picks another.
     int Row() const { return currentIndex().row(); }

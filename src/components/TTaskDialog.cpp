@@ -129,33 +129,33 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     whole->setSizeConstraint(QLayout::SetFixedSize);
     ColourTitle();
 
-    setCommonButtons(tcbOk | tcbCancel);
-    setDefaultButton(tcbOk);
-    setMainIcon(tdiInformation);
-    setFlags(tfAllowDialogCancellation);
+    SetCommonButtons(tcbOk | tcbCancel);
+    SetDefaultButton(tcbOk);
+    SetMainIcon(tdiInformation);
+    SetFlags(tfAllowDialogCancellation);
 }
 
 QString TTaskDialog::Title() const { return m_title->text(); }
-void TTaskDialog::setTitle(const QString &title)
+void TTaskDialog::SetTitle(const QString &title)
 {
     m_title->setText(title);
     m_title->setVisible(!title.isEmpty());
 }
 
 QString TTaskDialog::Text() const { return m_text->text(); }
-void TTaskDialog::setText(const QString &text) { m_text->setText(text); }
+void TTaskDialog::SetText(const QString &text) { m_text->setText(text); }
 
 QString TTaskDialog::ExpandedText() const { return m_expandedText->text(); }
-void TTaskDialog::setExpandedText(const QString &text)
+void TTaskDialog::SetExpandedText(const QString &text)
 {
     m_expandedText->setText(text);
     m_expander->setVisible(!text.isEmpty());
 }
 
 QString TTaskDialog::ExpandButtonCaption() const { return m_expander->text(); }
-void TTaskDialog::setExpandButtonCaption(const QString &caption) { m_expander->setText(caption); }
+void TTaskDialog::SetExpandButtonCaption(const QString &caption) { m_expander->setText(caption); }
 
-void TTaskDialog::setCommonButtons(TaskDialogCommonButtons buttons)
+void TTaskDialog::SetCommonButtons(TaskDialogCommonButtons buttons)
 {
     m_commonButtons = buttons;
     m_ok->setVisible(buttons.testFlag(tcbOk));
@@ -163,7 +163,7 @@ void TTaskDialog::setCommonButtons(TaskDialogCommonButtons buttons)
     MarkDefaultButton();
 }
 
-void TTaskDialog::setDefaultButton(TaskDialogCommonButton button)
+void TTaskDialog::SetDefaultButton(TaskDialogCommonButton button)
 {
     m_defaultButton = button;
     MarkDefaultButton();
@@ -189,7 +189,7 @@ void TTaskDialog::MarkDefaultButton()
         button->setDefault(button == chosen);
 }
 
-void TTaskDialog::setMainIcon(TaskDialogIcon icon)
+void TTaskDialog::SetMainIcon(TaskDialogIcon icon)
 {
     m_mainIcon = icon;
     m_iconDrawn = false;

@@ -14,16 +14,16 @@ namespace components {
 class TTaskDialog : public QDialog
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(QString Title READ Title WRITE setTitle)
-    Q_PROPERTY(QString Text READ Text WRITE setText)
-    Q_PROPERTY(QString ExpandedText READ ExpandedText WRITE setExpandedText)
-    Q_PROPERTY(QString ExpandButtonCaption READ ExpandButtonCaption WRITE setExpandButtonCaption)
-    Q_PROPERTY(TaskDialogCommonButtons CommonButtons READ CommonButtons WRITE setCommonButtons)
-    Q_PROPERTY(TaskDialogCommonButton DefaultButton READ DefaultButton WRITE setDefaultButton)
-    Q_PROPERTY(TaskDialogIcon MainIcon READ MainIcon WRITE setMainIcon)
-    Q_PROPERTY(TaskDialogFlags Flags READ Flags WRITE setFlags)
-    Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE setProgressBarPosition)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(QString ExpandedText READ ExpandedText WRITE SetExpandedText)
+    Q_PROPERTY(QString ExpandButtonCaption READ ExpandButtonCaption WRITE SetExpandButtonCaption)
+    Q_PROPERTY(TaskDialogCommonButtons CommonButtons READ CommonButtons WRITE SetCommonButtons)
+    Q_PROPERTY(TaskDialogCommonButton DefaultButton READ DefaultButton WRITE SetDefaultButton)
+    Q_PROPERTY(TaskDialogIcon MainIcon READ MainIcon WRITE SetMainIcon)
+    Q_PROPERTY(TaskDialogFlags Flags READ Flags WRITE SetFlags)
+    Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE SetProgressBarPosition)
 
 public:
     static constexpr int mrNone = 0, mrOk = 1, mrCancel = 2;
@@ -43,25 +43,25 @@ public:
     explicit TTaskDialog(QWidget *parent = nullptr);
 
     QString Caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    void SetCaption(const QString &caption) { setWindowTitle(caption); }
     QString Title() const;
-    void setTitle(const QString &title);
+    void SetTitle(const QString &title);
     QString Text() const;
-    void setText(const QString &text);
+    void SetText(const QString &text);
     QString ExpandedText() const;
-    void setExpandedText(const QString &text);
+    void SetExpandedText(const QString &text);
     QString ExpandButtonCaption() const;
-    void setExpandButtonCaption(const QString &caption);
+    void SetExpandButtonCaption(const QString &caption);
     TaskDialogCommonButtons CommonButtons() const { return m_commonButtons; }
-    void setCommonButtons(TaskDialogCommonButtons buttons);
+    void SetCommonButtons(TaskDialogCommonButtons buttons);
     TaskDialogCommonButton DefaultButton() const { return m_defaultButton; }
-    void setDefaultButton(TaskDialogCommonButton button);
+    void SetDefaultButton(TaskDialogCommonButton button);
     TaskDialogIcon MainIcon() const { return m_mainIcon; }
-    void setMainIcon(TaskDialogIcon icon);
+    void SetMainIcon(TaskDialogIcon icon);
     TaskDialogFlags Flags() const { return m_flags; }
-    void setFlags(TaskDialogFlags flags) { m_flags = flags; }
+    void SetFlags(TaskDialogFlags flags) { m_flags = flags; }
     int ProgressBarPosition() const { return m_progressBarPosition; }
-    void setProgressBarPosition(int position) { m_progressBarPosition = position; }
+    void SetProgressBarPosition(int position) { m_progressBarPosition = position; }
 
     // Which button closed the dialog the last time: mrOk, mrCancel, or mrNone before the first.
     int ModalResult() const { return m_modalResult; }

@@ -68,8 +68,8 @@ TEST_F(BalloonHints, aPointerThatArrivesWithoutMovingGetsItsBalloonWhereItCameIn
 TEST_F(BalloonHints, theStoredDelayAndHideAfterAreTheOnesInForce)
 {
     components::TBalloonHint *balloon = form().BalloonHint1;
-    balloon->setDelay(1200);
-    balloon->setHideAfter(1000);
+    balloon->SetDelay(1200);
+    balloon->SetHideAfter(1000);
     QTest::mouseMove(form().Button1, QPoint(20, 10));
     QTest::qWait(900);
     EXPECT_FALSE(balloon->isVisible()) << "shown before the new delay";
@@ -83,7 +83,7 @@ TEST_F(BalloonHints, theStoredDelayAndHideAfterAreTheOnesInForce)
 TEST_F(BalloonHints, theStandardStyleShowsThePlainBoxAlsoWithVisualStyles)
 {
     components::TBalloonHint *balloon = form().BalloonHint1;
-    balloon->setStyle(components::TBalloonHint::bhsStandard);
+    balloon->SetStyle(components::TBalloonHint::bhsStandard);
     QTest::mouseMove(&form(), QPoint(250, 60)); // from empty space, whatever the last test left
     QTest::mouseMove(form().Button1, QPoint(20, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, Generous));

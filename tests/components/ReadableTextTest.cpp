@@ -62,8 +62,8 @@ Drawn Render(QWidget &window, QWidget &piece)
 
 QLabel *TitleOf(components::TTaskDialog &dialog)
 {
-    dialog.setTitle(QStringLiteral("Title Goes Here"));
-    dialog.setText(QStringLiteral("Content"));
+    dialog.SetTitle(QStringLiteral("Title Goes Here"));
+    dialog.SetText(QStringLiteral("Content"));
     for (QLabel *label : dialog.findChildren<QLabel *>())
         if (label->text() == dialog.Title())
             return label;
@@ -80,7 +80,7 @@ Drawn TaskDialogTitle()
 Drawn Hint(components::TBalloonHint::BalloonHintStyle style)
 {
     components::TBalloonHint hint;
-    hint.setStyle(style);
+    hint.SetStyle(style);
     QSignalSpy shown(&hint, &components::TBalloonHint::FullyVisible);
     hint.ShowHint(QStringLiteral("Click this button to add the selected string"), QPoint(200, 200));
     EXPECT_TRUE(!shown.isEmpty() || shown.wait()); // a plain box shows whole at once
@@ -90,10 +90,10 @@ Drawn Hint(components::TBalloonHint::BalloonHintStyle style)
 Drawn GridFixedRow()
 {
     components::TStringGrid grid;
-    grid.setColCount(1);
-    grid.setRowCount(2);
-    grid.setFixedRows(1);
-    grid.setCell(0, 0, QStringLiteral("Fixed row"));
+    grid.SetColCount(1);
+    grid.SetRowCount(2);
+    grid.SetFixedRows(1);
+    grid.SetCell(0, 0, QStringLiteral("Fixed row"));
     grid.resize(200, 100);
     Drawn drawn = Render(grid, grid);
     const QRect row = grid.visualRect(grid.model()->index(0, 0));
@@ -108,7 +108,7 @@ components::TLinkLabel *LinkOn(QWidget &form)
     form.setAutoFillBackground(true);
     form.resize(200, 40);
     auto *link = new components::TLinkLabel(&form);
-    link->setCaption(QStringLiteral("<a href=\"https://example.invalid/\">a link</a>"));
+    link->SetCaption(QStringLiteral("<a href=\"https://example.invalid/\">a link</a>"));
     return link;
 }
 

@@ -88,7 +88,7 @@ TEST_F(TypeAhead, selectsTheFirstEntryBeginningWithWhatWasTyped)
 
 TEST_F(TypeAhead, openListEntriesHaveTheItemHeight)
 {
-    combo.setItemHeight(13);
+    combo.SetItemHeight(13);
     Open();
     for (int row = 0; row < combo.count(); ++row)
         EXPECT_EQ(combo.view()->visualRect(combo.model()->index(row, 0)).height(), 13) << row;

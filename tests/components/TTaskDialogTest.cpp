@@ -29,8 +29,8 @@ TEST(TaskDialogButtons, theDefaultIsChosenAmongTheButtonsShown)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         TTaskDialog dialog;
-        dialog.setCommonButtons(c.shown);
-        dialog.setDefaultButton(c.asked);
+        dialog.SetCommonButtons(c.shown);
+        dialog.SetDefaultButton(c.asked);
         bool focused = false;
         ModalWatcher watcher([&](QWidget *shown) {
             focused = shown->focusWidget() != nullptr;

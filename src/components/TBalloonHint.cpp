@@ -84,8 +84,8 @@ QRect TBalloonHint::TextRect() const
 {
     QFont bold = font();
     bold.setBold(true);
-    return QFontMetrics(bold).boundingRect(QRect(0, 0, MaxTextWidth, 10'000),
-                                           Qt::TextWordWrap, m_title);
+    return QFontMetrics(bold).boundingRect(QRect(0, 0, MaxTextWidth, 10'000), Qt::TextWordWrap,
+                                           m_title);
 }
 
 QSize TBalloonHint::BodySize() const

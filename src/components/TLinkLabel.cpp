@@ -36,7 +36,8 @@ void TLinkLabel::ShowCaption()
 // dark palette that kept a light one's link colour, say).
 QString TLinkLabel::LinkStyle() const
 {
-    const QColor link = ReadableOn(palette().color(QPalette::Link), palette().color(backgroundRole()));
+    const QColor link =
+        ReadableOn(palette().color(QPalette::Link), palette().color(backgroundRole()));
     return QStringLiteral("<style>a { color: %1; }</style>").arg(link.name());
 }
 

@@ -75,7 +75,8 @@ private:
 TTaskDialog::TTaskDialog(QWidget *parent)
     : QDialog(parent), m_icon(new QLabel), m_title(new QLabel), m_text(new QLabel),
       m_expandedText(new QLabel), m_expander(new QToolButton),
-      m_ok(new QPushButton(QStringLiteral("OK"))), m_cancel(new QPushButton(QStringLiteral("Cancel")))
+      m_ok(new QPushButton(QStringLiteral("OK"))),
+      m_cancel(new QPushButton(QStringLiteral("Cancel")))
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -135,25 +136,43 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     SetFlags(tfAllowDialogCancellation);
 }
 
-QString TTaskDialog::Title() const { return m_title->text(); }
+QString TTaskDialog::Title() const
+{
+    return m_title->text();
+}
 void TTaskDialog::SetTitle(const QString &title)
 {
     m_title->setText(title);
     m_title->setVisible(!title.isEmpty());
 }
 
-QString TTaskDialog::Text() const { return m_text->text(); }
-void TTaskDialog::SetText(const QString &text) { m_text->setText(text); }
+QString TTaskDialog::Text() const
+{
+    return m_text->text();
+}
+void TTaskDialog::SetText(const QString &text)
+{
+    m_text->setText(text);
+}
 
-QString TTaskDialog::ExpandedText() const { return m_expandedText->text(); }
+QString TTaskDialog::ExpandedText() const
+{
+    return m_expandedText->text();
+}
 void TTaskDialog::SetExpandedText(const QString &text)
 {
     m_expandedText->setText(text);
     m_expander->setVisible(!text.isEmpty());
 }
 
-QString TTaskDialog::ExpandButtonCaption() const { return m_expander->text(); }
-void TTaskDialog::SetExpandButtonCaption(const QString &caption) { m_expander->setText(caption); }
+QString TTaskDialog::ExpandButtonCaption() const
+{
+    return m_expander->text();
+}
+void TTaskDialog::SetExpandButtonCaption(const QString &caption)
+{
+    m_expander->setText(caption);
+}
 
 void TTaskDialog::SetCommonButtons(TaskDialogCommonButtons buttons)
 {
@@ -221,8 +240,8 @@ void TTaskDialog::FitContentWidth()
 {
     // Wide enough that the content wraps into a few lines, never as wide as a long line.
     const QFontMetrics metrics(m_text->font());
-    const int width = std::clamp(metrics.horizontalAdvance(Text()) / 3, MinContentWidth,
-                                 MaxContentWidth);
+    const int width =
+        std::clamp(metrics.horizontalAdvance(Text()) / 3, MinContentWidth, MaxContentWidth);
     for (QLabel *label : {m_title, m_text, m_expandedText})
         label->setFixedWidth(width);
 }
@@ -265,7 +284,8 @@ bool TTaskDialog::Execute()
 {
     const bool windowsBeforeVista =
         QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows &&
-        QOperatingSystemVersion::current() < QOperatingSystemVersion(QOperatingSystemVersion::Windows, 6);
+        QOperatingSystemVersion::current() <
+            QOperatingSystemVersion(QOperatingSystemVersion::Windows, 6);
     if (windowsBeforeVista)
         throw core::Exception("TTaskDialog requires Windows Vista or later");
     if (!VisualStylesEnabled())

@@ -119,8 +119,8 @@ TEST_F(BalloonHints, anOpenBalloonRendersToAScreenshot)
     ASSERT_TRUE(scene.save(path));
     // The balloon's body came out light, with its dark title on it, where it stands.
     const QImage saved(path);
-    const QRect body = QRect(form().mapFromGlobal(balloon->pos()), balloon->size())
-                           .intersected(form().rect());
+    const QRect body =
+        QRect(form().mapFromGlobal(balloon->pos()), balloon->size()).intersected(form().rect());
     ASSERT_FALSE(body.isEmpty());
     int light = 0, dark = 0;
     for (int y = body.top(); y <= body.bottom(); ++y) {

@@ -43,9 +43,8 @@ Measured Measure(const Drawn &drawn)
     for (int y = drawn.area.top(); y <= drawn.area.bottom(); ++y)
         for (int x = drawn.area.left(); x <= drawn.area.right(); ++x)
             ++counts[drawn.image.pixel(x, y) & RGB_MASK];
-    const auto common = std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) {
-        return a.second < b.second;
-    });
+    const auto common = std::max_element(counts.begin(), counts.end(),
+                                         [](auto &a, auto &b) { return a.second < b.second; });
     Measured measured{QColor(common->first), QColor(common->first)};
     for (const auto &[colour, count] : counts)
         if (ContrastRatio(QColor(colour), measured.background) > measured.Contrast())
@@ -122,11 +121,16 @@ QPalette Palette(const char *window, const char *text, const char *base, const c
                  const char *link)
 {
     QPalette palette;
-    for (auto [role, colour] : {std::pair{QPalette::Window, window}, {QPalette::WindowText, text},
-                                {QPalette::Base, base}, {QPalette::AlternateBase, base},
-                                {QPalette::Text, text}, {QPalette::Button, button},
-                                {QPalette::ButtonText, text}, {QPalette::Link, link},
-                                {QPalette::ToolTipBase, base}, {QPalette::ToolTipText, text}})
+    for (auto [role, colour] : {std::pair{QPalette::Window, window},
+                                {QPalette::WindowText, text},
+                                {QPalette::Base, base},
+                                {QPalette::AlternateBase, base},
+                                {QPalette::Text, text},
+                                {QPalette::Button, button},
+                                {QPalette::ButtonText, text},
+                                {QPalette::Link, link},
+                                {QPalette::ToolTipBase, base},
+                                {QPalette::ToolTipText, text}})
         palette.setColor(role, QColor(colour));
     return palette;
 }
@@ -142,8 +146,10 @@ const PaletteCase Palettes[] = {
     // The colours of Debian's dark Adwaita style.
     {"dark", [] { return Palette("#353535", "#eeeeec", "#2d2d2d", "#373737", "#3584e4"); }},
     // A light palette turned dark that kept its link colour.
-    {"dark, old link", [] { return Palette("#202020", "#ffffff", "#101010", "#202020", "#0000ff"); }},
-    {"high contrast", [] { return Palette("#000000", "#ffffff", "#000000", "#000000", "#ffff00"); }},
+    {"dark, old link",
+     [] { return Palette("#202020", "#ffffff", "#101010", "#202020", "#0000ff"); }},
+    {"high contrast",
+     [] { return Palette("#000000", "#ffffff", "#000000", "#000000", "#ffff00"); }},
 };
 
 const struct

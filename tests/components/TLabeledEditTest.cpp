@@ -24,7 +24,8 @@ TEST(LabeledEdit, itsLabelFollowsItIntoAParentAndGoesWithIt)
         EXPECT_EQ(label->parentWidget(), &form);
         EXPECT_FALSE(label->isWindow());
         EXPECT_TRUE(label->isVisibleTo(&form));
-        EXPECT_EQ(label->pos(), QPoint(24, edit.geometry().bottom() + 1 + TLabeledEdit::LabelSpacing));
+        EXPECT_EQ(label->pos(),
+                  QPoint(24, edit.geometry().bottom() + 1 + TLabeledEdit::LabelSpacing));
 
         edit.hide();
         EXPECT_FALSE(label->isVisibleTo(&form));

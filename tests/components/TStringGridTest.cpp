@@ -1,5 +1,5 @@
-#include "components/StringGridRows.h"
 #include "components/TStringGrid.h"
+#include "components/StringGridRows.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(StringGridRows, placeHitAndScrollByWholeRowsBeneathTheFixedOnes)
         int y;
         int row;
     } hits[] = {
-        {"inside the fixed row", 23, 0}, {"first pixel beneath it", 24, 21}, {"above", -1, -1},
+        {"inside the fixed row", 23, 0}, {"first pixel beneath it", 24, 21},      {"above", -1, -1},
         {"one row down", 48, 22},        {"past the last row", 24 + 31 * 24, -1},
     };
     for (const auto &c : hits) {
@@ -124,8 +124,8 @@ void AppendLines(TStringGrid &grid, int lines)
 void Wheel(TStringGrid &grid, int notches)
 {
     const QPoint at = grid.viewport()->rect().center();
-    QWheelEvent event(at, grid.viewport()->mapToGlobal(at), {}, {0, -120 * notches},
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(at, grid.viewport()->mapToGlobal(at), {}, {0, -120 * notches}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid.viewport(), &event);
 }
 
@@ -156,9 +156,8 @@ QImage Expected(TStringGrid &grid, int topRow)
     reference.SetRowCount(1 + std::max(0, grid.RowCount() - topRow));
     for (int row = topRow; row < grid.RowCount(); ++row)
         reference.SetCell(0, 1 + row - topRow, grid.Cell(0, row));
-    reference.setVerticalScrollBarPolicy(grid.verticalScrollBar()->isVisible()
-                                             ? Qt::ScrollBarAlwaysOn
-                                             : Qt::ScrollBarAlwaysOff);
+    reference.setVerticalScrollBarPolicy(
+        grid.verticalScrollBar()->isVisible() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     reference.resize(grid.size());
     reference.show();
     reference.activateWindow();
@@ -195,8 +194,8 @@ TEST(StringGridView, fixedRowStaysScrollingIsByWholeRowsAndTheCurrentCellStaysOn
              grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
          },
          42, 1, 41},
-        {"a wheel notch scrolls three whole rows", 50, [](TStringGrid &grid) { Wheel(grid, 1); },
-         4, 1, 41},
+        {"a wheel notch scrolls three whole rows", 50, [](TStringGrid &grid) { Wheel(grid, 1); }, 4,
+         1, 41},
         {"shorter than a row", 50, [](TStringGrid &grid) { grid.resize(204, 20); }, 1, 1, 50},
         {"taller than its lines", 3, [](TStringGrid &grid) { grid.resize(204, 400); }, 1, 1, 0},
         {"Up, Home and Page Up never reach the fixed row", 50,

@@ -23,8 +23,8 @@ TEST(TaskDialogButtons, theDefaultIsChosenAmongTheButtonsShown)
         {"OK alone, Cancel asked", TTaskDialog::tcbOk, TTaskDialog::tcbCancel, TTaskDialog::mrOk},
         {"Cancel alone, OK asked", TTaskDialog::tcbCancel, TTaskDialog::tcbOk,
          TTaskDialog::mrCancel},
-        {"both, Cancel asked", TTaskDialog::tcbOk | TTaskDialog::tcbCancel,
-         TTaskDialog::tcbCancel, TTaskDialog::mrCancel},
+        {"both, Cancel asked", TTaskDialog::tcbOk | TTaskDialog::tcbCancel, TTaskDialog::tcbCancel,
+         TTaskDialog::mrCancel},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,14 +1,20 @@
 """The program on a native Wayland session (a headless sway): balloons beside their control wherever
-the pointer came from and wherever the window is. Every place is read from the screen (grim) and
-the compositor (its IPC), never from the program's own idea of it."""
+the pointer came from and wherever the window is; the notice and the task dialog given the window
+to stand above. Every place is read from the screen (grim) and the compositor (its IPC), and what
+the program asks of the compositor from the protocol, never from the program's own idea of it."""
+
+import datetime
 
 import pytest
 
 import layout
-from stage import settled, wait_until
+from stage import WallClock, settled, wait_until
 from wayland_stage import SCREEN, WaylandProgram, WaylandStage
 
 HINTED = [c.name for c in layout.controls() if c.hint is not None]
+TITLE = "Pelquin Magic!"  # the window's, and the task dialog's
+NOTICE = "Notice!"
+START = datetime.datetime(2026, 12, 16, 9, 30)
 OUTSIDE = (5, 5)  # a point of the screen well away from the window
 NEAR = 2  # pixels: how close the balloon's stem comes to the pointer
 
@@ -25,7 +31,6 @@ def program(stage):
     stage.move(*OUTSIDE)
     program = WaylandProgram(stage)
     yield program
-    program.process.terminate()
 
 
 class Screen:
@@ -114,3 +119,35 @@ def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, co
         assert tip_to(pixels, (*target, 1, 1)) <= NEAR, f"{name}'s balloon is not at the pointer"
         stage.move(*OUTSIDE)
         screen.wait_empty()
+
+
+def open_the_notice(stage, program):
+    """Two clicks on Add Strings at one moment of the program's clock: the second is refused."""
+    button = program.centre_of("Button1")
+    stage.click(*button)
+    stage.click(*button)
+    return wait_until(lambda: program.others().get(NOTICE), what="the notice")
+
+
+def test_the_notice_and_the_task_dialog_ask_to_stand_above_the_window(stage):
+    program = WaylandProgram(stage, clock=WallClock(stage.folder, START), protocol=True)
+    stage.click(*program.centre_of("Button2"))
+    wait_until(lambda: program.others().get(TITLE), what="the task dialog")
+    stage.key("Escape")
+    wait_until(lambda: not program.others(), what="the task dialog to close")
+    open_the_notice(stage, program)
+    # The notice has no owner, yet it names the window for stacking; so does the dialog.
+    assert program.toplevels() == [(TITLE, None), (TITLE, TITLE), (NOTICE, TITLE)]
+
+
+@pytest.mark.xfail(strict=True, reason="sway raises a clicked floating window above the windows "
+                   "that name it as their parent (1.7 and 1.10 alike), and offers no protocol "
+                   "for modal dialogs: what stays on top is the compositor's decision")
+def test_the_notice_stays_above_the_window_it_blocks(stage):
+    program = WaylandProgram(stage, clock=WallClock(stage.folder, START))
+    open_the_notice(stage, program)
+    assert stage.windows()[-1][1] == NOTICE
+    stage.click(*program.at(10, 240))  # the window's own empty space, clear of the notice
+    stacked = settled(lambda: [title for _, title, _ in stage.windows()], interval=0.05,
+                      what="the windows' order")
+    assert stacked[-1] == NOTICE, "the notice went behind the window it blocks"

@@ -10,6 +10,7 @@ compositor by the socket's full path."""
 
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -218,11 +219,16 @@ class WaylandStage:
 class WaylandProgram(ProgramOnStage):
     """The built program on a Wayland stage."""
 
-    def __init__(self, stage, style=None):
+    def __init__(self, stage, style=None, clock=None, protocol=False):
+        """protocol: the program logs the Wayland requests it makes, for toplevels()."""
         self.stage = stage
         env = dict(stage.env)
         if style:
             env["QT_STYLE_OVERRIDE"] = style
+        if clock:
+            env.update(clock.env())
+        if protocol:
+            env["WAYLAND_DEBUG"] = "client"
         self.output = tempfile.TemporaryFile()
         self.process = stage.helpers.start([PROGRAM], env=env, stdout=self.output,
                                            stderr=subprocess.STDOUT)
@@ -248,3 +254,24 @@ class WaylandProgram(ProgramOnStage):
         left, top, _, _ = self.rect()
         return left, top
 
+
+    # libwayland's log names objects interface@id, and interface#id from 1.23 on.
+    _MADE = re.compile(r"-> xdg_surface[@#]\d+\.get_toplevel\(new id xdg_toplevel[@#](\d+)\)")
+    _TITLE = re.compile(r"-> xdg_toplevel[@#](\d+)\.set_title\(\"(.*)\"\)")
+    _PARENT = re.compile(r"-> xdg_toplevel[@#](\d+)\.set_parent\(xdg_toplevel[@#](\d+)\)")
+
+    def toplevels(self):
+        """The program's toplevel windows in the order it made them, as the requests it sent the
+        compositor describe them: (title, title of the window it asked to stand above, or None).
+        An object's number may be used again once its window is gone; the latest one holds."""
+        made, latest = [], {}
+        for line in self.log().splitlines():
+            if match := self._MADE.search(line):
+                made.append({"title": None, "parent": None})
+                latest[match[1]] = made[-1]
+            elif match := self._TITLE.search(line):
+                latest[match[1]]["title"] = match[2]
+            elif match := self._PARENT.search(line):
+                latest[match[1]]["parent"] = latest[match[2]]
+        return [(window["title"], window["parent"] and window["parent"]["title"])
+                for window in made]

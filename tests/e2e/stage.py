@@ -286,13 +286,10 @@ class ProgramOnStage:
         self.output.seek(0)
         return self.output.read().decode(errors="replace")
 
-
-class Program(ProgramOnStage):
-    """The built program, started on a stage as its own process."""
-
-    def __init__(self, stage, style=None, args=(), clock=None, program=None):
-        self.stage = stage
-        env = dict(stage.env)
+    def _start(self, command, env, style=None, clock=None):
+        """Starts the program in the stage's environment, in a look and on a clock if given, its
+        output kept for log()."""
+        env = dict(env)
         if style:
             env["QT_STYLE_OVERRIDE"] = style
         if clock:
@@ -300,10 +297,17 @@ class Program(ProgramOnStage):
         if "LD_PRELOAD" in env:  # the sanitizer build wants its runtime first otherwise
             env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
                                                          "verify_asan_link_order=0"]))
-        command = [program or PROGRAM, *args]
         self.output = tempfile.TemporaryFile()
-        self.process = stage.helpers.start(command, env=env, stdout=self.output,
-                                           stderr=subprocess.STDOUT)
+        self.process = self.stage.helpers.start(command, env=env, stdout=self.output,
+                                                stderr=subprocess.STDOUT)
+
+
+class Program(ProgramOnStage):
+    """The built program, started on a stage as its own process."""
+
+    def __init__(self, stage, style=None, args=(), clock=None, program=None):
+        self.stage = stage
+        self._start([program or PROGRAM, *args], stage.env, style, clock)
         self.window = wait_until(self._find_main_window, timeout=20, what="the main window")
         self.stage.x.sync()
 

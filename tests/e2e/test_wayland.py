@@ -140,9 +140,15 @@ def test_the_notice_and_the_task_dialog_ask_to_stand_above_the_window(stage):
     assert program.toplevels() == [(TITLE, None), (TITLE, TITLE), (NOTICE, TITLE)]
 
 
-@pytest.mark.xfail(strict=True, reason="sway raises a clicked floating window above the windows "
-                   "that name it as their parent (1.7 and 1.10 alike), and offers no protocol "
-                   "for modal dialogs: what stays on top is the compositor's decision")
+class StackedBelow(AssertionError):
+    """The compositor put a window below the one it asked to stand above."""
+
+
+# Only the stacking itself is expected to fail: anything else that goes wrong fails the test.
+@pytest.mark.xfail(strict=True, raises=StackedBelow,
+                   reason="sway raises a clicked floating window above the windows that name it "
+                   "as their parent (1.7 and 1.10 alike), and offers no protocol for modal "
+                   "dialogs: what stays on top is the compositor's decision")
 def test_the_notice_stays_above_the_window_it_blocks(stage):
     program = WaylandProgram(stage, clock=WallClock(stage.folder, START))
     open_the_notice(stage, program)
@@ -150,4 +156,5 @@ def test_the_notice_stays_above_the_window_it_blocks(stage):
     stage.click(*program.at(10, 240))  # the window's own empty space, clear of the notice
     stacked = settled(lambda: [title for _, title, _ in stage.windows()], interval=0.05,
                       what="the windows' order")
-    assert stacked[-1] == NOTICE, "the notice went behind the window it blocks"
+    if stacked[-1] != NOTICE:
+        raise StackedBelow("the notice went behind the window it blocks")

@@ -222,16 +222,8 @@ class WaylandProgram(ProgramOnStage):
     def __init__(self, stage, style=None, clock=None, protocol=False):
         """protocol: the program logs the Wayland requests it makes, for toplevels()."""
         self.stage = stage
-        env = dict(stage.env)
-        if style:
-            env["QT_STYLE_OVERRIDE"] = style
-        if clock:
-            env.update(clock.env())
-        if protocol:
-            env["WAYLAND_DEBUG"] = "client"
-        self.output = tempfile.TemporaryFile()
-        self.process = stage.helpers.start([PROGRAM], env=env, stdout=self.output,
-                                           stderr=subprocess.STDOUT)
+        self._start([PROGRAM], {**stage.env, "WAYLAND_DEBUG": "client"} if protocol else stage.env,
+                    style, clock)
         # The task dialog shares the window's title: the window is known by its id from now on.
         self.id = wait_until(self._main_window, timeout=20, what="the main window")
 

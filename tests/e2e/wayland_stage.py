@@ -246,7 +246,6 @@ class WaylandProgram(ProgramOnStage):
         left, top, _, _ = self.rect()
         return left, top
 
-
     # libwayland's log names objects interface@id, and interface#id from 1.23 on.
     _MADE = re.compile(r"-> xdg_surface[@#]\d+\.get_toplevel\(new id xdg_toplevel[@#](\d+)\)")
     _TITLE = re.compile(r"-> xdg_toplevel[@#](\d+)\.set_title\(\"(.*)\"\)")

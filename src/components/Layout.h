@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Exception.h"
+
 #include <QByteArray>
 #include <QRect>
 #include <QString>
@@ -71,5 +73,11 @@ struct Layout
     std::vector<LayoutTabStop> tabStops{};
     std::vector<LayoutConnection> connections{};
 };
+
+// A fault in a layout, named at the line that wrote it, whether reading or building found it.
+[[noreturn]] inline void FailAtLine(int line, const QString &why)
+{
+    throw core::Exception(QStringLiteral("line %1: %2").arg(line).arg(why).toUtf8().toStdString());
+}
 
 } // namespace components

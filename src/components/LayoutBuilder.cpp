@@ -3,8 +3,6 @@
 #include "Anchoring.h"
 #include "ClassRegistry.h"
 
-#include "core/Exception.h"
-
 #include <QFont>
 #include <QMetaEnum>
 #include <QMetaMethod>
@@ -13,11 +11,6 @@
 namespace components {
 namespace {
 
-[[noreturn]] void Fail(int line, const QString &why)
-{
-    throw core::Exception(QStringLiteral("line %1: %2").arg(line).arg(why).toUtf8().toStdString());
-}
-
 // The class's own enumeration for a property it declares; for the properties any control may
 // carry, the kit's enumeration of that name.
 QMetaEnum EnumerationOf(const QWidget &widget, const LayoutProperty &property)
@@ -25,15 +18,15 @@ QMetaEnum EnumerationOf(const QWidget &widget, const LayoutProperty &property)
     const QMetaObject &meta = *widget.metaObject();
     if (const int index = meta.indexOfProperty(property.name.constData()); index >= 0) {
         if (!meta.property(index).isEnumType())
-            Fail(property.line,
-                 QStringLiteral("%1 takes no enumeration").arg(QLatin1String(property.name)));
+            FailAtLine(property.line,
+                       QStringLiteral("%1 takes no enumeration").arg(QLatin1String(property.name)));
         return meta.property(index).enumerator();
     }
     const QMetaObject &kit = Anchoring::staticMetaObject;
     const int index = kit.indexOfEnumerator(property.name.constData());
     if (index < 0)
-        Fail(property.line,
-             QStringLiteral("%1 takes no enumeration").arg(QLatin1String(property.name)));
+        FailAtLine(property.line,
+                   QStringLiteral("%1 takes no enumeration").arg(QLatin1String(property.name)));
     return kit.enumerator(index);
 }
 
@@ -43,9 +36,9 @@ int EnumerationValue(const QWidget &widget, const LayoutProperty &property,
 {
     const QMetaEnum enumeration = EnumerationOf(widget, property);
     if (enumeration.isFlag() != written.isSet)
-        Fail(property.line, QStringLiteral("%1 is written as <%2>")
-                                .arg(QLatin1String(property.name),
-                                     QLatin1String(enumeration.isFlag() ? "set" : "enum")));
+        FailAtLine(property.line, QStringLiteral("%1 is written as <%2>")
+                                      .arg(QLatin1String(property.name),
+                                           QLatin1String(enumeration.isFlag() ? "set" : "enum")));
     const QString scope =
         QString::fromLatin1(enumeration.scope()).section(QStringLiteral("::"), -1);
     int value = 0;
@@ -55,8 +48,9 @@ int EnumerationValue(const QWidget &widget, const LayoutProperty &property,
         bool known = false;
         const int keyValue = enumeration.keyToValue(key.toLatin1().constData(), &known);
         if (!known || key.contains(QLatin1Char(':')))
-            Fail(property.line,
-                 QStringLiteral("%1 is not a value of %2").arg(key, QLatin1String(property.name)));
+            FailAtLine(
+                property.line,
+                QStringLiteral("%1 is not a value of %2").arg(key, QLatin1String(property.name)));
         value |= keyValue;
     }
     return value;
@@ -100,8 +94,8 @@ void Apply(QWidget &widget, const LayoutProperty &property)
     if (index < 0)
         widget.setProperty(property.name.constData(), value);
     else if (!meta.property(index).write(&widget, value))
-        Fail(property.line,
-             QStringLiteral("%1 cannot hold that value").arg(QLatin1String(property.name)));
+        FailAtLine(property.line,
+                   QStringLiteral("%1 cannot hold that value").arg(QLatin1String(property.name)));
 }
 
 class LayoutBuilder
@@ -135,8 +129,8 @@ private:
         for (const LayoutControl &child : control.children) {
             QWidget *made = m_registry.Create(child.className, &widget);
             if (!made)
-                Fail(child.line, QStringLiteral("%1 is of the unknown class %2")
-                                     .arg(child.name, child.className));
+                FailAtLine(child.line, QStringLiteral("%1 is of the unknown class %2")
+                                           .arg(child.name, child.className));
             Fill(*made, child);
         }
     }
@@ -152,9 +146,9 @@ private:
         if (signalIndex < 0 || slotIndex < 0 ||
             !QObject::connect(sender, sender->metaObject()->method(signalIndex), receiver,
                               receiver->metaObject()->method(slotIndex)))
-            Fail(connection.line, QStringLiteral("cannot connect %1 %2 to %3 %4")
-                                      .arg(connection.sender, connection.signal,
-                                           connection.receiver, connection.slot));
+            FailAtLine(connection.line, QStringLiteral("cannot connect %1 %2 to %3 %4")
+                                            .arg(connection.sender, connection.signal,
+                                                 connection.receiver, connection.slot));
     }
 
     template <class Object> Object *Named(const QString &name, int line) const
@@ -163,7 +157,7 @@ private:
             return &m_window;
         if (auto *object = m_window.findChild<Object *>(name))
             return object;
-        Fail(line, QStringLiteral("nothing is named %1").arg(name));
+        FailAtLine(line, QStringLiteral("nothing is named %1").arg(name));
     }
 
     QWidget &m_window;

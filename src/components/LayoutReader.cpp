@@ -1,7 +1,5 @@
 #include "LayoutReader.h"
 
-#include "core/Exception.h"
-
 #include <QXmlStreamReader>
 
 namespace components {
@@ -41,9 +39,7 @@ private:
     // Text cut short by broken markup is no value to blame: the markup is then the fault.
     [[noreturn]] void Fail(const QString &why) const
     {
-        const QString fault = m_xml.hasError() ? m_xml.errorString() : why;
-        throw core::Exception(
-            QStringLiteral("line %1: %2").arg(Line()).arg(fault).toUtf8().toStdString());
+        FailAtLine(Line(), m_xml.hasError() ? m_xml.errorString() : why);
     }
 
     int Line() const { return static_cast<int>(m_xml.lineNumber()); }

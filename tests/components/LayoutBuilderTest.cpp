@@ -118,6 +118,16 @@ TEST(LayoutBuilder, whatTheProgramDoesNotHaveIsNamedAtItsLine)
     const auto labelProperty = [](const char *name, LayoutValue value) {
         return [=](Layout &layout) { Label(layout).properties.push_back({name, value, 20}); };
     };
+    const auto connection = [](const char *sender, const char *slot) {
+        return [=](Layout &layout) {
+            layout.connections.push_back({QString::fromLatin1(sender), QStringLiteral("clicked()"),
+                                          QStringLiteral("Label1"), QString::fromLatin1(slot), 20});
+        };
+    };
+    const auto keys = [](bool isSet, const char *key) {
+        return EnumerationKeys{{QString::fromLatin1(key)}, isSet};
+    };
+    constexpr bool asSet = true, asEnum = false;
     const struct
     {
         const char *what;
@@ -131,27 +141,20 @@ TEST(LayoutBuilder, whatTheProgramDoesNotHaveIsNamedAtItsLine)
                                                .line = 20});
          },
          "Fancy is of the unknown class TFancyButton"},
-        {"a misspelt key",
-         labelProperty("alignment", EnumerationKeys{{QStringLiteral("Qt::AlignMidle")}, true}),
+        {"a misspelt key", labelProperty("alignment", keys(asSet, "Qt::AlignMidle")),
          "AlignMidle is not a value of alignment"},
         {"a key qualified by another class",
-         labelProperty("textFormat",
-                       EnumerationKeys{{QStringLiteral("Anchoring::RichText")}, false}),
+         labelProperty("textFormat", keys(asEnum, "Anchoring::RichText")),
          "Anchoring::RichText is not a value of textFormat"},
-        {"a key of the kit's other enumeration",
-         labelProperty("Anchors", EnumerationKeys{{QStringLiteral("alBottom")}, true}),
+        {"a key of the kit's other enumeration", labelProperty("Anchors", keys(asSet, "alBottom")),
          "alBottom is not a value of Anchors"},
-        {"one value written as a set",
-         labelProperty("textFormat", EnumerationKeys{{QStringLiteral("RichText")}, true}),
+        {"one value written as a set", labelProperty("textFormat", keys(asSet, "RichText")),
          "textFormat is written as <enum>"},
-        {"a set written as one value",
-         labelProperty("alignment", EnumerationKeys{{QStringLiteral("AlignLeft")}, false}),
+        {"a set written as one value", labelProperty("alignment", keys(asEnum, "AlignLeft")),
          "alignment is written as <set>"},
-        {"an enumeration for text",
-         labelProperty("text", EnumerationKeys{{QStringLiteral("RichText")}, false}),
+        {"an enumeration for text", labelProperty("text", keys(asEnum, "RichText")),
          "text takes no enumeration"},
-        {"an enumeration the kit does not have",
-         labelProperty("Colour", EnumerationKeys{{QStringLiteral("clRed")}, false}),
+        {"an enumeration the kit does not have", labelProperty("Colour", keys(asEnum, "clRed")),
          "Colour takes no enumeration"},
         {"a value the property cannot hold", labelProperty("text", QRect(1, 2, 3, 4)),
          "text cannot hold that value"},
@@ -160,19 +163,8 @@ TEST(LayoutBuilder, whatTheProgramDoesNotHaveIsNamedAtItsLine)
              layout.tabStops.push_back({QStringLiteral("Button9"), 20});
          },
          "nothing is named Button9"},
-        {"a connection from nothing",
-         [](Layout &layout) {
-             layout.connections.push_back({QStringLiteral("Button9"), QStringLiteral("clicked()"),
-                                           QStringLiteral("Label1"), QStringLiteral("clear()"),
-                                           20});
-         },
-         "nothing is named Button9"},
-        {"a handler the receiver does not have",
-         [](Layout &layout) {
-             layout.connections.push_back({QStringLiteral("Button1"), QStringLiteral("clicked()"),
-                                           QStringLiteral("Label1"), QStringLiteral("vanish()"),
-                                           20});
-         },
+        {"a connection from nothing", connection("Button9", "clear()"), "nothing is named Button9"},
+        {"a handler the receiver does not have", connection("Button1", "vanish()"),
          "cannot connect Button1 clicked() to Label1 vanish()"},
     };
     for (const auto &c : cases) {

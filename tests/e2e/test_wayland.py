@@ -72,6 +72,14 @@ def tip_to(pixels, rect):
     return min(distance(pixel, rect) for pixel in pixels)
 
 
+def balloon_points_at(stage, screen, name, pointer):
+    """A control's balloon comes up pointing at the pointer, and goes once the pointer leaves."""
+    assert tip_to(balloon(screen), (*pointer, 1, 1)) <= NEAR, \
+        f"{name}'s balloon is not at the pointer"
+    stage.move(*OUTSIDE)
+    screen.wait_empty()
+
+
 @pytest.mark.parametrize("arrival", ["moved", "jumped"])
 def test_each_balloon_shows_at_the_pointer_however_it_arrived(stage, program, arrival):
     screen = Screen(stage, program)
@@ -83,10 +91,7 @@ def test_each_balloon_shows_at_the_pointer_however_it_arrived(stage, program, ar
             stage.glide(start, target)
         else:  # straight from outside the window, with no motion over it
             stage.move(*target)
-        pixels = balloon(screen)
-        assert tip_to(pixels, (*target, 1, 1)) <= NEAR, f"{name}'s balloon is not at the pointer"
-        stage.move(*OUTSIDE)
-        screen.wait_empty()
+        balloon_points_at(stage, screen, name, target)
 
 
 def test_the_next_controls_balloon_shows_beside_that_control(stage, program):
@@ -115,10 +120,7 @@ def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, co
     for name in ("Button1", "ProgressBar1", "TrackBar1"):
         target = program.centre_of(name)
         stage.move(*target)
-        pixels = balloon(screen)
-        assert tip_to(pixels, (*target, 1, 1)) <= NEAR, f"{name}'s balloon is not at the pointer"
-        stage.move(*OUTSIDE)
-        screen.wait_empty()
+        balloon_points_at(stage, screen, name, target)
 
 
 def open_the_notice(stage, program):

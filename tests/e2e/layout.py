@@ -18,6 +18,9 @@ class Rect(NamedTuple):
     def centre(self):
         return self.left + self.width // 2, self.top + self.height // 2
 
+    def contains(self, x, y):
+        return self.left <= x < self.left + self.width and self.top <= y < self.top + self.height
+
 
 class Control(NamedTuple):
     name: str
@@ -60,3 +63,11 @@ def controls():
     """Every control placed in the window, the window itself left out."""
     name, found = _read()
     return [c for c in found.values() if c.name != name and c.rect is not None]
+
+
+def empty_point():
+    """A point of the client area that no control covers: a click there only brings the window
+    (or whatever it is waiting for) to the front."""
+    area, placed = window().rect, controls()
+    return next((x, y) for y in range(8, area.height, 8) for x in range(8, area.width, 8)
+                if not any(c.rect.contains(x, y) for c in placed))

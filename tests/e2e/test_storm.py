@@ -76,12 +76,16 @@ def test_random_input_leaves_the_program_whole(managed_stage):
         time.sleep(rng.choice([0.02, 0.1, 0.3, 0.7]))
     print(f"{count} actions", flush=True)
 
-    # Whatever is up goes: dialogs and notices close with Escape, an open list too.
+    # Whatever is up goes, as a person makes it go. The storm may have left the focus on the
+    # desktop, where Escape reaches no window: a click on the window's empty space brings the
+    # program to the front first, then dialogs and notices close with Escape, an open list too.
     reader = ScreenReader(program)
+    stage.click(*program.at(*layout.empty_point()))
     for _ in range(10):
         stage.key("Escape")
         time.sleep(0.2)
     assert program.process.poll() is None, f"the program ended ({replay}):\n{program.log()}"
+    assert not program.others(), f"still up after Escape: {list(program.others())} ({replay})"
 
     # It still answers: a known line can be added.
     table = reader.find("Lines", "table")

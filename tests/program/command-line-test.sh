@@ -27,6 +27,7 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "the virtual display did not start"
 export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM QT_STYLE_OVERRIDE # the window must come up on that display, in its own look
 xdotool mousemove 0 0 # off every hinted control, so no balloon comes up
 
 # run NAME ARGS...: starts the program, waits until its window has painted (two equal captures

@@ -96,9 +96,8 @@ private:
     QRect ReadRect()
     {
         QRect rect;
-        while (m_xml.readNextStartElement()) {
-            const QString part = m_xml.name().toString();
-            const int number = ReadNumber(m_xml.readElementText());
+        ReadParts([&](const QString &part, const QString &text) {
+            const int number = ReadNumber(text);
             if (part == QLatin1String("x"))
                 rect.moveLeft(number);
             else if (part == QLatin1String("y"))
@@ -107,16 +106,14 @@ private:
                 rect.setWidth(number);
             else if (part == QLatin1String("height"))
                 rect.setHeight(number);
-        }
+        });
         return rect;
     }
 
     FontParts ReadFont()
     {
         FontParts font;
-        while (m_xml.readNextStartElement()) {
-            const QString part = m_xml.name().toString();
-            const QString text = m_xml.readElementText();
+        ReadParts([&](const QString &part, const QString &text) {
             if (part == QLatin1String("family"))
                 font.family = text;
             else if (part == QLatin1String("pointsize"))
@@ -125,8 +122,18 @@ private:
                 font.bold = ReadBool(text);
             else if (part == QLatin1String("italic"))
                 font.italic = ReadBool(text);
-        }
+        });
         return font;
+    }
+
+    // Values made of named parts (a rectangle, a font, a connection): each child element of the
+    // present one, by name, with its text. Parts nobody asks for are passed over.
+    template <typename Take> void ReadParts(Take take)
+    {
+        while (m_xml.readNextStartElement()) {
+            const QString part = m_xml.name().toString();
+            take(part, m_xml.readElementText());
+        }
     }
 
     // Keys joined by |; an empty set is no key at all.
@@ -171,9 +178,7 @@ private:
         while (m_xml.readNextStartElement()) {
             LayoutConnection connection;
             connection.line = Line();
-            while (m_xml.readNextStartElement()) {
-                const QString part = m_xml.name().toString();
-                const QString text = m_xml.readElementText();
+            ReadParts([&](const QString &part, const QString &text) {
                 if (part == QLatin1String("sender"))
                     connection.sender = text;
                 else if (part == QLatin1String("signal"))
@@ -182,7 +187,7 @@ private:
                     connection.receiver = text;
                 else if (part == QLatin1String("slot"))
                     connection.slot = text;
-            }
+            });
             connections.push_back(connection);
         }
         return connections;

@@ -1,9 +1,8 @@
 """The program in a dark look (Debian's dark Adwaita style) on a real X server: the texts it colours
 itself read against what lies behind them, as measured from the screen's pixels."""
 
-from collections import Counter
-
 import layout
+from colours import contrast, luminance, text_colour
 from screen_reader import ScreenReader
 from stage import Program, settled, wait_until
 
@@ -11,25 +10,9 @@ DARK_STYLE = "Adwaita-Dark"
 READABLE = 4.5  # the guidelines' level AA for normal text
 
 
-def luminance(rgb):
-    def linear(channel):
-        channel /= 255
-        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
-    red, green, blue = (linear(channel) for channel in rgb)
-    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
-
-
-def contrast(first, second):
-    darker, lighter = sorted((luminance(first), luminance(second)))
-    return (lighter + 0.05) / (darker + 0.05)
-
-
 def text_contrast(rows):
-    """The contrast of a text in a screen area: the area's most common colour is its background,
-    and the colour that stands out most from it is the text's."""
-    counts = Counter(pixel for row in rows for pixel in row)
-    background = counts.most_common(1)[0][0]
-    return max(contrast(pixel, background) for pixel in counts), background
+    text, background = text_colour(rows)
+    return contrast(text, background), background
 
 
 def test_balloon_and_dialog_title_read_in_the_dark_look(managed_stage):

@@ -8,8 +8,9 @@ import time
 from Xlib import Xatom
 
 import layout
+from colours import text_colour
 from screen_reader import ScreenReader
-from stage import Program, wait_until
+from stage import Program, settled, wait_until
 
 TASK_DIALOG = layout.control("TaskDialog1").properties
 START = datetime.datetime(2026, 12, 16, 9, 30)
@@ -19,6 +20,19 @@ PAST_THE_GUARD = 3  # seconds: well past the guard's second, clear of its roundi
 def dialog_window(program):
     """The task dialog: captioned like the main window."""
     return program.others().get(TASK_DIALOG["Caption"])
+
+
+def caption_colours(stage, program):
+    """The colours the check box's caption and Add Strings' caption are drawn in, as the screen
+    shows them once nothing moves: the caption's part of each control, clear of the check box's
+    box and of the button's edges and focus frame."""
+    def area(name, inset_left, inset):
+        rect = layout.control(name).rect
+        left, top = program.at(rect.left + inset_left, rect.top + inset)
+        return left, top, rect.width - inset_left - inset, rect.height - 2 * inset
+    areas = [area("CheckBox1", 20, 1), area("Button1", 5, 5)]
+    return settled(lambda: [text_colour(stage.pixels(*a)) for a in areas],
+                   what="the captions to settle")
 
 
 def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(managed_stage):
@@ -42,6 +56,8 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
 
     closings = ["OK", "Cancel", "Escape", "close box"]
     for round_, closing in enumerate(closings):
+        if round_ == 0:
+            looks = caption_colours(stage, program)
         window = open_with("click" if round_ % 2 == 0 else "space")
         transient = window.get_full_property(Xatom.WM_TRANSIENT_FOR, Xatom.WINDOW)
         assert transient and transient.value[0] == program.window.id, "not the window's transient"
@@ -60,9 +76,8 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
             wait_until(lambda: window.get_geometry().height == collapsed,
                        what="Details to collapse")
 
-            # The main window is disabled and takes no clicks while the dialog is up.
-            button = reader.find("Add Strings", "push button")
-            assert not reader.has_state(button, "enabled"), "the window stayed enabled"
+            # The window behind keeps its look and takes no clicks while the dialog is up.
+            assert caption_colours(stage, program) == looks, "the window behind changed its look"
             rows = reader.rows(table)
             stage.click(*program.centre_of("Button1"))
             time.sleep(0.5)

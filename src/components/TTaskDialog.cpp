@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <vector>
 
 namespace components {
 namespace {
@@ -40,35 +39,6 @@ QStyle::StandardPixmap IconFor(TTaskDialog::TaskDialogIcon mainIcon)
     }
     return QStyle::SP_MessageBoxInformation;
 }
-
-// Disables every other shown window of the program for its life, and enables them again however
-// it ends.
-class OtherWindowsDisabled
-{
-public:
-    explicit OtherWindowsDisabled(QWidget &dialog)
-    {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window != &dialog && window->isVisible() && window->isEnabled()) {
-                m_disabled.emplace_back(window);
-                window->setEnabled(false);
-            }
-        }
-        // Disabling the owner disabled the dialog with it, being one of its children.
-        dialog.setEnabled(true);
-    }
-    ~OtherWindowsDisabled()
-    {
-        for (const QPointer<QWidget> &window : m_disabled)
-            if (window)
-                window->setEnabled(true);
-    }
-    OtherWindowsDisabled(const OtherWindowsDisabled &) = delete;
-    OtherWindowsDisabled &operator=(const OtherWindowsDisabled &) = delete;
-
-private:
-    std::vector<QPointer<QWidget>> m_disabled;
-};
 
 } // namespace
 
@@ -297,12 +267,11 @@ bool TTaskDialog::Execute()
         owner = parentWidget()->window();
     QPointer<QWidget> ownerFocus = owner ? owner->focusWidget() : nullptr;
 
-    {
-        const OtherWindowsDisabled disabled(*this);
-        SetExpanded(false);
-        FitContentWidth();
-        m_modalResult = exec();
-    }
+    // exec() makes the dialog application modal: every other window of the program ignores
+    // input until it closes, and keeps its look (disabling a window would grey its controls).
+    SetExpanded(false);
+    FitContentWidth();
+    m_modalResult = exec();
     if (owner) {
         owner->activateWindow();
         if (ownerFocus)

@@ -68,7 +68,7 @@ public:
     bool Expanded() const;
 
     // Checks that the dialog can be shown (throwing core::Exception if not), then shows it
-    // modally with every other window of the program disabled, and gives the focus back to the
+    // modally, every other window of the program blocked, and gives the focus back to the
     // active window's control when it closes.
     bool Execute();
 

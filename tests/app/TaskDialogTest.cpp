@@ -29,6 +29,8 @@ const QString ExpandedText = QStringLiteral(
 TEST_F(TaskDialog, showsItsSettingsAndExpandsItsDetails)
 {
     form().Button2->setFocus();
+    const QImage checkBoxBefore = form().CheckBox1->grab().toImage();
+    const QImage addStringsBefore = form().Button1->grab().toImage();
     bool looked = false;
     ModalWatcher watcher([&](QWidget *dialog) {
         looked = true;
@@ -56,8 +58,17 @@ TEST_F(TaskDialog, showsItsSettingsAndExpandsItsDetails)
         EXPECT_LT(ok->x(), cancel->x());
         EXPECT_EQ(dialog->findChildren<QPushButton *>().size(), 2);
 
-        EXPECT_FALSE(form().isEnabled()) << "the owner is disabled behind the dialog";
-        EXPECT_TRUE(dialog->isEnabled());
+        // The window behind keeps its look and ignores what a person does to it.
+        EXPECT_TRUE(form().CheckBox1->grab().toImage() == checkBoxBefore)
+            << "the check box changed";
+        EXPECT_TRUE(form().Button1->grab().toImage() == addStringsBefore) << "Add Strings changed";
+        const int rows = form().StringGrid1->RowCount();
+        QTest::mouseClick(form().windowHandle(), Qt::LeftButton, {},
+                          form().Button1->geometry().center());
+        QTest::keyClick(form().windowHandle(), Qt::Key_Space); // on Task Dialog, its focus
+        QApplication::processEvents();
+        EXPECT_EQ(form().StringGrid1->RowCount(), rows);
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
         SaveScreenshot(*dialog, QStringLiteral("task-dialog-collapsed"));
 
         const int collapsedHeight = dialog->height();
@@ -78,6 +89,7 @@ TEST_F(TaskDialog, showsItsSettingsAndExpandsItsDetails)
     });
     QTest::mouseClick(form().Button2, Qt::LeftButton);
     EXPECT_TRUE(looked);
+    EXPECT_EQ(watcher.seen().size(), 1u) << "a blocked window answered";
     EXPECT_EQ(form().TaskDialog1->ModalResult(), TTaskDialog::mrOk);
 }
 

@@ -2,7 +2,7 @@
 // costs: time, and heap bytes beyond the text; then the time of one append when every append is
 // followed by the events it causes (the list repainted), as with one row per click.
 #include "app/ufrmPelquinMagicMain.h"
-#include "components/TApplication.h"
+#include "components/application/TApplication.h"
 
 #include <QCoreApplication>
 #include <QWheelEvent>
@@ -68,8 +68,7 @@ void GrowthWithoutEvents(int rows)
     std::printf("%9d rows | %8.0f ns per append | %8.0f ns per append, last %d | %6.1f bytes "
                 "per row beyond the text\n",
                 rows, Nanoseconds(end - start) / rows, Nanoseconds(end - lastStart) / lastStretch,
-                lastStretch,
-                (static_cast<double>(heapAfter - heapBefore) - textBytes) / rows);
+                lastStretch, (static_cast<double>(heapAfter - heapBefore) - textBytes) / rows);
 }
 
 void AppendWithEvents(int rows)

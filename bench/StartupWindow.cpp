@@ -2,7 +2,7 @@
 #include "FirstPaint.h"
 
 #include "app/ufrmPelquinMagicMain.h"
-#include "components/TApplication.h"
+#include "components/application/TApplication.h"
 
 int main(int, char *argv[])
 {

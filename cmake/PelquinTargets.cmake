@@ -25,3 +25,20 @@ function(pelquin_layer target layer)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/${layer} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${folder})
 endfunction()
+
+# One folder of the component kit as a library of its own, pelquin_kit_<folder>, over the given
+# sources of that folder. Its headers are reached as "components/<folder>/Header.h" by the
+# libraries that link it, directly or through another, and by nothing else.
+function(pelquin_kit_part folder)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    set(target pelquin_kit_${folder})
+    list(TRANSFORM ARG_SOURCES PREPEND ${folder}/)
+    add_library(${target} STATIC ${ARG_SOURCES})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    set(reach ${PROJECT_BINARY_DIR}/layers/components-${folder})
+    file(MAKE_DIRECTORY ${reach}/components)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${reach}/components/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${reach})
+    pelquin_strict(${target})
+endfunction()

@@ -1,6 +1,6 @@
 #include "ufrmPelquinMagicMain.h"
 
-#include "components/TApplication.h"
+#include "components/application/TApplication.h"
 
 int main(int, char *argv[])
 {

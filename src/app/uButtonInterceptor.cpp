@@ -1,6 +1,6 @@
 #include "uButtonInterceptor.h"
 
-#include "components/MessageBox.h"
+#include "components/dialogs/MessageBox.h"
 #include "core/Clock.h"
 
 #include <cmath>
@@ -16,7 +16,7 @@ void TButton::Click()
         components::TButton::Click();
     else
         components::ShowMessageBox(QStringLiteral("Double-clicking not allowed"),
-                                   QStringLiteral("Notice!"), QMessageBox::Information);
+                                   QStringLiteral("Notice!"), QMessageBox::Information, window());
     // Reached only when the action did not fail: a failed attempt leaves the moment as it was.
     LastClickTime = now;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/ClassRegistry.h"
-#include "components/TButton.h"
+#include "components/controls/TButton.h"
+#include "components/layout/ClassRegistry.h"
 
 #include "core/Moment.h"
 

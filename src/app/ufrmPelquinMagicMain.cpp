@@ -2,7 +2,7 @@
 
 #include "uEntryLines.h"
 
-#include "components/StandardClasses.h"
+#include "components/form/StandardClasses.h"
 
 #include "core/Random.h"
 

@@ -2,18 +2,18 @@
 
 #include "uButtonInterceptor.h"
 
-#include "components/TBalloonHint.h"
-#include "components/TButton.h"
-#include "components/TCheckBox.h"
-#include "components/TComboBox.h"
-#include "components/TForm.h"
-#include "components/TLabel.h"
-#include "components/TLabeledEdit.h"
-#include "components/TLinkLabel.h"
-#include "components/TProgressBar.h"
-#include "components/TStringGrid.h"
-#include "components/TTaskDialog.h"
-#include "components/TTrackBar.h"
+#include "components/controls/TButton.h"
+#include "components/controls/TCheckBox.h"
+#include "components/controls/TComboBox.h"
+#include "components/controls/TLabel.h"
+#include "components/controls/TLabeledEdit.h"
+#include "components/controls/TLinkLabel.h"
+#include "components/controls/TProgressBar.h"
+#include "components/controls/TTrackBar.h"
+#include "components/dialogs/TTaskDialog.h"
+#include "components/form/TForm.h"
+#include "components/grid/TStringGrid.h"
+#include "components/hints/TBalloonHint.h"
 
 // The program's one window, "Pelquin Magic!", built from its stored layout.
 class TfrmPelquinMagicMain : public components::TForm

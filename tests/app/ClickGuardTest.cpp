@@ -4,7 +4,7 @@
 #include "support/ModalWatcher.h"
 #include "support/UserInput.h"
 
-#include "components/TApplication.h"
+#include "components/application/TApplication.h"
 
 #include <QStyleFactory>
 #include <QTest>
@@ -19,7 +19,7 @@ enum class Outcome { Pass, Refused, Either };
 
 struct Attempt
 {
-    int button; // 1 or 2
+    int button;     // 1 or 2
     double seconds; // after the first attempt
     Outcome expected;
 };
@@ -50,7 +50,7 @@ protected:
         // No owner, the whole program blocked, and kept above the window it was asked from.
         EXPECT_FALSE(seen.owned);
         EXPECT_EQ(seen.modality, Qt::ApplicationModal);
-        EXPECT_FALSE(seen.standsAbove.isEmpty());
+        EXPECT_EQ(seen.standsAbove, QStringLiteral("frmPelquinMagicMain"));
     }
 
     std::unique_ptr<TfrmPelquinMagicMain> form;

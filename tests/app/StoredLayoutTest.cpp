@@ -1,11 +1,11 @@
 #include "app/uButtonInterceptor.h"
 
-#include "components/Anchoring.h"
-#include "components/ClassRegistry.h"
-#include "components/FormLoader.h"
-#include "components/StandardClasses.h"
-#include "components/TBalloonHint.h"
-#include "components/TTaskDialog.h"
+#include "components/dialogs/TTaskDialog.h"
+#include "components/form/StandardClasses.h"
+#include "components/hints/TBalloonHint.h"
+#include "components/layout/Anchoring.h"
+#include "components/layout/ClassRegistry.h"
+#include "components/layout/FormLoader.h"
 #include "core/Exception.h"
 
 #include <gtest/gtest.h>

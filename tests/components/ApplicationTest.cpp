@@ -1,6 +1,6 @@
 #include "TestForm.h"
 
-#include "components/TApplication.h"
+#include "components/application/TApplication.h"
 #include "core/Exception.h"
 #include "support/ModalWatcher.h"
 

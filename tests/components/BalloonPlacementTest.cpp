@@ -1,4 +1,4 @@
-#include "components/BalloonPlacement.h"
+#include "components/hints/BalloonPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "components/HintStateMachine.h"
+#include "components/hints/HintStateMachine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "components/LayoutBuilder.h"
-#include "components/Anchoring.h"
-#include "components/ClassRegistry.h"
+#include "components/layout/LayoutBuilder.h"
+#include "components/layout/Anchoring.h"
+#include "components/layout/ClassRegistry.h"
 
 #include "core/Exception.h"
 

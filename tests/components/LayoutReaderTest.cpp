@@ -1,4 +1,4 @@
-#include "components/LayoutReader.h"
+#include "components/layout/LayoutReader.h"
 
 #include "core/Exception.h"
 

@@ -1,4 +1,4 @@
-#include "components/ReadableColour.h"
+#include "components/look/ReadableColour.h"
 
 #include <gtest/gtest.h>
 

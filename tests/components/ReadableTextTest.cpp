@@ -1,8 +1,8 @@
-#include "components/ReadableColour.h"
-#include "components/TBalloonHint.h"
-#include "components/TLinkLabel.h"
-#include "components/TStringGrid.h"
-#include "components/TTaskDialog.h"
+#include "components/controls/TLinkLabel.h"
+#include "components/dialogs/TTaskDialog.h"
+#include "components/grid/TStringGrid.h"
+#include "components/hints/TBalloonHint.h"
+#include "components/look/ReadableColour.h"
 
 #include <gtest/gtest.h>
 

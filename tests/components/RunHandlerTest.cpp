@@ -1,6 +1,6 @@
 #include "support/ScopedSource.h"
 
-#include "components/RunHandler.h"
+#include "components/runtime/RunHandler.h"
 #include "core/Exception.h"
 
 #include <gtest/gtest.h>

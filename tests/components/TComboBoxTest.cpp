@@ -1,7 +1,7 @@
 #include "support/ScopedSource.h"
 
-#include "components/KitClock.h"
-#include "components/TComboBox.h"
+#include "components/controls/TComboBox.h"
+#include "components/runtime/KitClock.h"
 
 #include <gtest/gtest.h>
 

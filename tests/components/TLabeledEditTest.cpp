@@ -1,4 +1,4 @@
-#include "components/TLabeledEdit.h"
+#include "components/controls/TLabeledEdit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "components/TStringGrid.h"
-#include "components/StringGridRows.h"
+#include "components/grid/TStringGrid.h"
+#include "components/grid/StringGridRows.h"
 
 #include <gtest/gtest.h>
 

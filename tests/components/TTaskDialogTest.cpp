@@ -1,4 +1,4 @@
-#include "components/TTaskDialog.h"
+#include "components/dialogs/TTaskDialog.h"
 
 #include "support/ModalWatcher.h"
 

@@ -1,6 +1,6 @@
 #include "TestForm.h"
 
-#include "components/StandardClasses.h"
+#include "components/form/StandardClasses.h"
 
 TestForm::TestForm(const QString &layout, bool withCountingButton)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/TButton.h"
-#include "components/TForm.h"
-#include "components/TLabel.h"
+#include "components/controls/TButton.h"
+#include "components/controls/TLabel.h"
+#include "components/form/TForm.h"
 
 #include <functional>
 

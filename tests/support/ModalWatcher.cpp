@@ -42,7 +42,9 @@ void ModalWatcher::Poll()
     seen.modality = modal->windowModality();
     seen.owned = modal->parentWidget() != nullptr;
     if (const QWindow *above = modal->windowHandle()->transientParent())
-        seen.standsAbove = above->objectName();
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            if (window->windowHandle() == above)
+                seen.standsAbove = window->objectName();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
         seen.text = box->text();
         seen.icon = box->icon();

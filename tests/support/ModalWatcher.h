@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QMessageBox>
 #include <QEvent>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,8 +24,8 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         Qt::WindowModality modality = Qt::NonModal;
-        bool owned = false;   // it has a parent widget
-        QString standsAbove;  // the window it is kept above, by name
+        bool owned = false;  // it has a parent widget
+        QString standsAbove; // the window it is kept above, by its widget's name
     };
     using Closer = std::function<void(QWidget *dialog)>;
 

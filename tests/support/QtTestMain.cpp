@@ -1,7 +1,7 @@
 // One application object for the whole test executable, created the way the program creates it.
 // Any warning Qt prints during a test fails that test: it nearly always means a broken binding.
 
-#include "components/TApplication.h"
+#include "components/application/TApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,102 @@
+#include "TApplication.h"
+
+#include "components/dialogs/MessageBox.h"
+#include "components/runtime/RunHandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <cmath>
+#include <cstdio>
+
+namespace components {
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication(const char *programPath) : m_programName(programPath)
+{
+    m_argv[0] = m_programName.data();
+    m_qt = std::make_unique<QApplication>(m_argc, m_argv);
+    // The running program's own file, which neither a link to it nor another argv[0] changes.
+    m_title = TitleFromExecutable(QCoreApplication::applicationFilePath());
+    Application = this;
+    SetErrorReport([this](const std::exception &error) { HandleException(error); });
+    LoadIcon();
+}
+
+void TApplication::LoadIcon()
+{
+    // The program puts its icon images under :/MAINICON as bare square RGBA rows, which load
+    // without the image decoders (whose plugin scan costs start-up time); every window shows them.
+    QIcon icon;
+    for (const QFileInfo &image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files)) {
+        QFile file(image.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray pixels = file.readAll();
+        const int side = static_cast<int>(std::lround(std::sqrt(pixels.size() / 4.0)));
+        if (side == 0 || static_cast<qsizetype>(side) * side * 4 != pixels.size())
+            continue;
+        const QImage rows(reinterpret_cast<const uchar *>(pixels.constData()), side, side, side * 4,
+                          QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(rows));
+    }
+    if (!icon.isNull())
+        QApplication::setWindowIcon(icon);
+}
+
+TApplication::~TApplication()
+{
+    for (const QPointer<TForm> &form : m_forms)
+        delete form.data();
+    SetErrorReport({});
+    Application = nullptr;
+}
+
+QString TApplication::TitleFromExecutable(const QString &programPath)
+{
+    QString name = QFileInfo(programPath).fileName();
+    if (const auto dot = name.indexOf(QLatin1Char('.')); dot >= 0)
+        name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void TApplication::Adopt(TForm *form)
+{
+    m_forms.emplace_back(form);
+    if (!m_mainForm)
+        m_mainForm = form;
+}
+
+int TApplication::Run()
+{
+    if (!m_mainForm)
+        return 0;
+    m_mainForm->show();
+    return QApplication::exec();
+}
+
+QString TApplication::ErrorReportText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void TApplication::HandleException(const std::exception &error) const
+{
+    // Said on standard error as well, so that a terminal or a log keeps what went wrong.
+    std::fprintf(stderr, "%s: %s\n", m_title.toLocal8Bit().constData(), error.what());
+    std::fflush(stderr);
+    // The report belongs to the program as a whole: it stands above the main window, once that
+    // has shown.
+    QWidget *mainWindow = m_mainForm && m_mainForm->isVisible() ? m_mainForm.data() : nullptr;
+    ShowMessageBox(ErrorReportText(QString::fromUtf8(error.what())), m_title, QMessageBox::Critical,
+                   mainWindow);
+}
+
+} // namespace components

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "components/form/TForm.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace components {
+
+// The application object: owns the Qt application and the forms, runs the event loop and reports
+// errors that escape event handlers.
+class TApplication
+{
+public:
+    // Qt is given only the program's name: nothing else on the command line has an effect.
+    explicit TApplication(const char *programPath);
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
+    // The executable's file name cut at its first full stop, all but the first character in lower
+    // case; the caption of the default error report.
+    static QString TitleFromExecutable(const QString &programPath);
+    QString Title() const { return m_title; }
+
+    void Initialize() {}
+    bool MainFormOnTaskBar = false;
+
+    // Creates a form owned by the application; the first one created becomes the main form.
+    template <class Form> void CreateForm(Form *&reference)
+    {
+        reference = new Form;
+        Adopt(reference);
+    }
+    TForm *MainForm() const { return m_mainForm; }
+
+    // Shows the main form and dispatches events until it is closed. Returns the exit code.
+    int Run();
+
+    // The default error report: an error box captioned with the title, then the program goes on.
+    // It is where errors raised by event handlers end up while the application exists.
+    void HandleException(const std::exception &error) const;
+
+    // The error report's text: a full stop is added only when the message is not empty and its
+    // last character sorts above ".".
+    static QString ErrorReportText(const QString &message);
+
+private:
+    void Adopt(TForm *form);
+    void LoadIcon();
+
+    int m_argc = 1;
+    QByteArray m_programName;
+    char *m_argv[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> m_qt;
+    QString m_title;
+    QPointer<TForm> m_mainForm;
+    std::vector<QPointer<TForm>> m_forms;
+};
+
+// The one application object of the process.
+extern TApplication *Application;
+
+} // namespace components

@@ -1,0 +1,59 @@
+#include "TLinkLabel.h"
+
+#include "components/look/ReadableColour.h"
+#include "components/look/VisualStyles.h"
+#include "components/runtime/RunHandler.h"
+
+#include <QEvent>
+
+namespace components {
+
+TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent)
+{
+    setOpenExternalLinks(false);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QLabel::linkActivated, this,
+            [this](const QString &link) { RunHandler([&] { emit OnLinkClick(this, link); }); });
+}
+
+void TLinkLabel::SetCaption(const QString &caption)
+{
+    m_caption = caption;
+    ShowCaption();
+}
+
+void TLinkLabel::ShowCaption()
+{
+    const bool asLink = VisualStylesEnabled();
+    setTextFormat(asLink ? Qt::RichText : Qt::PlainText);
+    setTextInteractionFlags(asLink ? Qt::LinksAccessibleByMouse : Qt::NoTextInteraction);
+    setText(asLink ? LinkStyle() + m_caption : m_caption);
+}
+
+// Rich text takes its links' colour from the application's palette, not from the label's: the
+// colour is written into the markup instead. It is the palette's link colour where that reads on
+// what lies behind the label, and a readable mix of it where the palette does not see to that (a
+// dark palette that kept a light one's link colour, say).
+QString TLinkLabel::LinkStyle() const
+{
+    const QColor link =
+        ReadableOn(palette().color(QPalette::Link), palette().color(backgroundRole()));
+    return QStringLiteral("<style>a { color: %1; }</style>").arg(link.name());
+}
+
+void TLinkLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowCaption();
+}
+
+void TLinkLabel::showEvent(QShowEvent *event)
+{
+    // Like a native control, the look is settled and the size fitted when the window appears.
+    ShowCaption();
+    adjustSize();
+    QLabel::showEvent(event);
+}
+
+} // namespace components

@@ -1,0 +1,18 @@
+#include "MessageBox.h"
+
+#include "components/platform/StandAbove.h"
+
+namespace components {
+
+void ShowMessageBox(const QString &text, const QString &caption, QMessageBox::Icon icon,
+                    QWidget *standAbove)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    // The box has no owner and blocks the whole program; it still needs a window to stand above,
+    // or a click on the program's window could bury it where nothing answers any more.
+    StandAbove(box, standAbove);
+    box.exec();
+}
+
+} // namespace components

@@ -1,0 +1,283 @@
+#include "TTaskDialog.h"
+
+#include "components/look/ReadableColour.h"
+#include "components/look/VisualStyles.h"
+#include "components/platform/WindowPlacement.h"
+
+#include "core/Exception.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QOperatingSystemVersion>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace components {
+namespace {
+
+constexpr int IconSize = 32;
+constexpr int TitlePixelSize = 16;
+constexpr int MinContentWidth = 300;
+constexpr int MaxContentWidth = 520;
+const QColor TitleBlue(0x00, 0x33, 0x99);
+
+QStyle::StandardPixmap IconFor(TTaskDialog::TaskDialogIcon mainIcon)
+{
+    switch (mainIcon) {
+    case TTaskDialog::tdiInformation:
+        return QStyle::SP_MessageBoxInformation;
+    case TTaskDialog::tdiWarning:
+        return QStyle::SP_MessageBoxWarning;
+    case TTaskDialog::tdiError:
+        return QStyle::SP_MessageBoxCritical;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+} // namespace
+
+TTaskDialog::TTaskDialog(QWidget *parent)
+    : QDialog(parent), m_icon(new QLabel), m_title(new QLabel), m_text(new QLabel),
+      m_expandedText(new QLabel), m_expander(new QToolButton),
+      m_ok(new QPushButton(QStringLiteral("OK"))),
+      m_cancel(new QPushButton(QStringLiteral("Cancel")))
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    // The upper panel is white like the system dialog's; the button row keeps the dialog colour.
+    auto *panel = new QWidget;
+    panel->setAutoFillBackground(true);
+    panel->setBackgroundRole(QPalette::Base);
+
+    QFont titleFont = m_title->font();
+    titleFont.setPixelSize(TitlePixelSize);
+    m_title->setFont(titleFont);
+    for (QLabel *label : {m_title, m_text, m_expandedText}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+    }
+    m_icon->setAlignment(Qt::AlignTop);
+    m_expandedText->hide();
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(10);
+    texts->addWidget(m_title);
+    texts->addWidget(m_text);
+    texts->addWidget(m_expandedText);
+    auto *upper = new QHBoxLayout(panel);
+    upper->setContentsMargins(10, 10, 10, 15);
+    upper->setSpacing(10);
+    upper->addWidget(m_icon, 0, Qt::AlignTop);
+    upper->addLayout(texts, 1);
+
+    m_expander->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_expander->setAutoRaise(true);
+    m_expander->setArrowType(Qt::DownArrow);
+    m_expander->setFocusPolicy(Qt::StrongFocus);
+    connect(m_expander, &QToolButton::clicked, this, [this] { SetExpanded(!Expanded()); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(10, 10, 10, 10);
+    buttons->addWidget(m_expander);
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->setSpacing(0);
+    whole->addWidget(panel);
+    whole->addLayout(buttons);
+    // The dialog grows and shrinks with the expanded information.
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+    ColourTitle();
+
+    SetCommonButtons(tcbOk | tcbCancel);
+    SetDefaultButton(tcbOk);
+    SetMainIcon(tdiInformation);
+    SetFlags(tfAllowDialogCancellation);
+}
+
+QString TTaskDialog::Title() const
+{
+    return m_title->text();
+}
+void TTaskDialog::SetTitle(const QString &title)
+{
+    m_title->setText(title);
+    m_title->setVisible(!title.isEmpty());
+}
+
+QString TTaskDialog::Text() const
+{
+    return m_text->text();
+}
+void TTaskDialog::SetText(const QString &text)
+{
+    m_text->setText(text);
+}
+
+QString TTaskDialog::ExpandedText() const
+{
+    return m_expandedText->text();
+}
+void TTaskDialog::SetExpandedText(const QString &text)
+{
+    m_expandedText->setText(text);
+    m_expander->setVisible(!text.isEmpty());
+}
+
+QString TTaskDialog::ExpandButtonCaption() const
+{
+    return m_expander->text();
+}
+void TTaskDialog::SetExpandButtonCaption(const QString &caption)
+{
+    m_expander->setText(caption);
+}
+
+void TTaskDialog::SetCommonButtons(TaskDialogCommonButtons buttons)
+{
+    m_commonButtons = buttons;
+    m_ok->setVisible(buttons.testFlag(tcbOk));
+    m_cancel->setVisible(buttons.testFlag(tcbCancel));
+    MarkDefaultButton();
+}
+
+void TTaskDialog::SetDefaultButton(TaskDialogCommonButton button)
+{
+    m_defaultButton = button;
+    MarkDefaultButton();
+}
+
+// The default button asked for where it shows, else the first button shown: a hidden button
+// would take Enter and the focus with it.
+QPushButton *TTaskDialog::ShownDefaultButton() const
+{
+    QPushButton *asked = m_defaultButton == tcbOk ? m_ok : m_cancel;
+    if (!asked->isHidden())
+        return asked;
+    for (QPushButton *button : {m_ok, m_cancel})
+        if (!button->isHidden())
+            return button;
+    return nullptr;
+}
+
+void TTaskDialog::MarkDefaultButton()
+{
+    const QPushButton *chosen = ShownDefaultButton();
+    for (QPushButton *button : {m_ok, m_cancel})
+        button->setDefault(button == chosen);
+}
+
+void TTaskDialog::SetMainIcon(TaskDialogIcon icon)
+{
+    m_mainIcon = icon;
+    m_iconDrawn = false;
+}
+
+void TTaskDialog::setVisible(bool visible)
+{
+    // Drawn when first needed: on X11 looking the icon up in the desktop's icon theme costs more
+    // than building the rest of the main window.
+    if (visible && !m_iconDrawn) {
+        m_icon->setPixmap(style()->standardIcon(IconFor(m_mainIcon)).pixmap(IconSize, IconSize));
+        m_iconDrawn = true;
+    }
+    QDialog::setVisible(visible);
+}
+
+bool TTaskDialog::Expanded() const
+{
+    return !m_expandedText->isHidden();
+}
+
+void TTaskDialog::SetExpanded(bool expanded)
+{
+    m_expandedText->setVisible(expanded);
+    m_expander->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
+}
+
+void TTaskDialog::FitContentWidth()
+{
+    // Wide enough that the content wraps into a few lines, never as wide as a long line.
+    const QFontMetrics metrics(m_text->font());
+    const int width =
+        std::clamp(metrics.horizontalAdvance(Text()) / 3, MinContentWidth, MaxContentWidth);
+    for (QLabel *label : {m_title, m_text, m_expandedText})
+        label->setFixedWidth(width);
+}
+
+void TTaskDialog::reject()
+{
+    if (m_flags.testFlag(tfAllowDialogCancellation))
+        done(mrCancel);
+}
+
+// The title keeps its dark blue wherever that reads on the panel, and turns as much lighter (or
+// darker) as it must where the palette makes the panel dark.
+void TTaskDialog::ColourTitle()
+{
+    // The panel takes the dialog's palette (the dialog hears of a change before its children).
+    const QColor panel = palette().color(QPalette::Base);
+    QPalette titlePalette = m_title->palette();
+    // On the panel a label draws with the Text role, elsewhere with WindowText.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        titlePalette.setColor(role, ReadableOn(TitleBlue, panel));
+    m_title->setPalette(titlePalette);
+}
+
+void TTaskDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ColourTitle();
+}
+
+void TTaskDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(*this);
+    if (QPushButton *button = ShownDefaultButton())
+        button->setFocus(Qt::OtherFocusReason);
+}
+
+bool TTaskDialog::Execute()
+{
+    const bool windowsBeforeVista =
+        QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows &&
+        QOperatingSystemVersion::current() <
+            QOperatingSystemVersion(QOperatingSystemVersion::Windows, 6);
+    if (windowsBeforeVista)
+        throw core::Exception("TTaskDialog requires Windows Vista or later");
+    if (!VisualStylesEnabled())
+        throw core::Exception("TTaskDialog requires themes to be enabled");
+
+    // With no window active (the program in the background), the window the dialog belongs to.
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    if (!owner && parentWidget())
+        owner = parentWidget()->window();
+    QPointer<QWidget> ownerFocus = owner ? owner->focusWidget() : nullptr;
+
+    // exec() makes the dialog application modal: every other window of the program ignores
+    // input until it closes, and keeps its look (disabling a window would grey its controls).
+    SetExpanded(false);
+    FitContentWidth();
+    m_modalResult = exec();
+    if (owner) {
+        owner->activateWindow();
+        if (ownerFocus)
+            ownerFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return true;
+}
+
+} // namespace components

@@ -1,0 +1,104 @@
+#include "TForm.h"
+
+#include "components/hints/BalloonHintController.h"
+#include "components/hints/TBalloonHint.h"
+#include "components/layout/AnchorLayout.h"
+#include "components/layout/FormLoader.h"
+#include "components/platform/WindowPlacement.h"
+#include "components/runtime/RunHandler.h"
+
+#include <QHash>
+
+namespace components {
+
+TForm::TForm(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+int TForm::FontHeight() const
+{
+    return font().pixelSize() > 0 ? -font().pixelSize() : font().pointSize();
+}
+
+void TForm::SetFontHeight(int height)
+{
+    QFont f = font();
+    if (height < 0)
+        f.setPixelSize(-height);
+    else
+        f.setPointSize(height);
+    setFont(f);
+}
+
+void TForm::LoadLayout(const QString &resourcePath)
+{
+    LoadFormLayout(*this, m_classes, resourcePath);
+    LayOutAnchored();
+    AttachHints();
+}
+
+void TForm::AttachHints()
+{
+    QHash<TBalloonHint *, BalloonHintController *> controllers;
+    for (QWidget *control : findChildren<QWidget *>()) {
+        // A screen reader reads the hint as the control's description.
+        if (const QString hint = control->property("Hint").toString(); !hint.isEmpty())
+            control->setAccessibleDescription(hint);
+        const QString name = control->property("CustomHint").toString();
+        if (name.isEmpty())
+            continue;
+        auto *balloon = findChild<TBalloonHint *>(name);
+        if (!balloon)
+            throw core::Exception("The hint " + name.toStdString() + " of " +
+                                  control->objectName().toStdString() + " is not in the layout");
+        BalloonHintController *&controller = controllers[balloon];
+        if (!controller)
+            controller = new BalloonHintController(*balloon, [this] { return ShowHint(); });
+        controller->Watch(control);
+    }
+}
+
+// The layout's Anchors and Align hold numbers it has already checked against their enumerations.
+void TForm::LayOutAnchored()
+{
+    auto *layout = new AnchorLayout(*this, size());
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QVariant anchors = child->property("Anchors");
+        const QVariant align = child->property("Align");
+        if (anchors.isValid() || align.isValid())
+            layout->AddControl(child, Anchoring::Anchors::fromInt(anchors.toInt()),
+                               static_cast<Anchoring::Align>(align.toInt()));
+    }
+}
+
+void TForm::Created()
+{
+    RunHandler([this] { emit OnCreate(this); });
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    CentreOnScreenOnceFramed(*this);
+    FocusFirstTabStop();
+}
+
+// The first tab stop starts with the focus, whatever the window system activates first.
+void TForm::FocusFirstTabStop()
+{
+    for (QWidget *next = nextInFocusChain(); next && next != this;
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus && next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace components

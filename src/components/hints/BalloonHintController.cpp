@@ -1,0 +1,94 @@
+#include "BalloonHintController.h"
+
+#include "TBalloonHint.h"
+
+#include <QEnterEvent>
+#include <QEvent>
+
+namespace components {
+
+BalloonHintController::BalloonHintController(TBalloonHint &balloon,
+                                             std::function<bool()> hintsShown)
+    : QObject(&balloon), m_balloon(balloon), m_hintsShown(std::move(hintsShown)),
+      m_machine(*this, balloon.Delay(), balloon.HideAfter())
+{
+    for (auto [timer, which] : {std::pair{&m_delay, HintStateMachine::Timer::Delay},
+                                std::pair{&m_hideAfter, HintStateMachine::Timer::HideAfter},
+                                std::pair{&m_leaving, HintStateMachine::Timer::Leaving}}) {
+        timer->setSingleShot(true);
+        // A coarse timer may fire up to 5% early: a hint must never show before its delay
+        // nor go before its time.
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, which] { m_machine.TimerElapsed(which); });
+    }
+    connect(&balloon, &TBalloonHint::FullyVisible, this,
+            [this] { m_machine.BalloonFullyVisible(); });
+    connect(&balloon, &TBalloonHint::TimesChanged, this,
+            [this] { m_machine.SetTimes(m_balloon.Delay(), m_balloon.HideAfter()); });
+}
+
+void BalloonHintController::Watch(QWidget *control)
+{
+    m_controls.append(control);
+    control->installEventFilter(this);
+}
+
+bool BalloonHintController::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        m_pointer.Entered(*static_cast<QEnterEvent *>(event));
+        if (m_hintsShown())
+            m_machine.PointerEntered(watched);
+        break;
+    case QEvent::Leave:
+    case QEvent::Hide:
+        m_machine.PointerLeft(watched);
+        break;
+    case QEvent::ToolTip:
+        return true; // the balloon is this control's only hint
+    default:
+        break;
+    }
+    return false;
+}
+
+QTimer &BalloonHintController::TimerFor(HintStateMachine::Timer timer)
+{
+    switch (timer) {
+    case HintStateMachine::Timer::Delay:
+        return m_delay;
+    case HintStateMachine::Timer::HideAfter:
+        return m_hideAfter;
+    case HintStateMachine::Timer::Leaving:
+        return m_leaving;
+    }
+    return m_delay;
+}
+
+void BalloonHintController::StartTimer(HintStateMachine::Timer timer, int ms)
+{
+    TimerFor(timer).start(ms);
+}
+
+void BalloonHintController::StopTimer(HintStateMachine::Timer timer)
+{
+    TimerFor(timer).stop();
+}
+
+void BalloonHintController::ShowBalloon(HintStateMachine::Control control)
+{
+    for (const QPointer<QWidget> &watched : m_controls) {
+        if (watched && watched.data() == control) {
+            m_balloon.ShowHint(watched->property("Hint").toString(), m_pointer.Position());
+            return;
+        }
+    }
+}
+
+void BalloonHintController::HideBalloon()
+{
+    m_balloon.HideHint();
+}
+
+} // namespace components

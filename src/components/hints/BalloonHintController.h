@@ -1,0 +1,50 @@
+#pragma once
+
+#include "HintStateMachine.h"
+
+#include "components/platform/PointerTracker.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+namespace components {
+
+class TBalloonHint;
+
+// Watches the pointer entering and leaving the controls that show a balloon, runs the hint
+// timing on real timers and tells the balloon when to show and hide. It lives as long as the
+// balloon, and follows the balloon's Delay and HideAfter as they change.
+class BalloonHintController : public QObject, private HintStateMachine::Effects
+{
+    Q_OBJECT
+
+public:
+    // hintsShown: whether the window's hints are switched on when the pointer enters a control.
+    BalloonHintController(TBalloonHint &balloon, std::function<bool()> hintsShown);
+
+    void Watch(QWidget *control);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void StartTimer(HintStateMachine::Timer timer, int ms) override;
+    void StopTimer(HintStateMachine::Timer timer) override;
+    void ShowBalloon(HintStateMachine::Control control) override;
+    void HideBalloon() override;
+    QTimer &TimerFor(HintStateMachine::Timer timer);
+
+    TBalloonHint &m_balloon;
+    std::function<bool()> m_hintsShown;
+    HintStateMachine m_machine;
+    QTimer m_delay;
+    QTimer m_hideAfter;
+    QTimer m_leaving;
+    QList<QPointer<QWidget>> m_controls;
+    PointerTracker m_pointer;
+};
+
+} // namespace components

@@ -1,0 +1,186 @@
+#include "TBalloonHint.h"
+
+#include "components/look/VisualStyles.h"
+#include "components/platform/Popups.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace components {
+namespace {
+
+constexpr int StemHeight = 12;
+constexpr int StemInset = 18;
+constexpr int StemHalfWidth = 8;
+constexpr int ClassicGap = 20; // below the pointer's arrow
+constexpr int Padding = 8;
+constexpr int Radius = 4;
+constexpr int MaxTextWidth = 300;
+const QColor BalloonTop(0xff, 0xff, 0xff);
+const QColor BalloonBottom(0xe4, 0xe5, 0xf0);
+const QColor BalloonBorder(0x76, 0x76, 0x76);
+const QColor BalloonText(0x57, 0x57, 0x57);
+const QColor ClassicBackground(0xff, 0xff, 0xe1);
+
+QPainterPath BalloonPath(const QRect &window, const BalloonPlacement &placement)
+{
+    const QRectF body = QRectF(window.adjusted(0, placement.above ? 0 : StemHeight, 0,
+                                               placement.above ? -StemHeight : 0))
+                            .adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(body, Radius, Radius);
+    const qreal baseY = placement.above ? body.bottom() : body.top();
+    const qreal tipX = placement.stemTip.x();
+    const qreal baseX = placement.stemRight ? tipX - StemHalfWidth : tipX + StemHalfWidth;
+    QPainterPath stem;
+    stem.moveTo(tipX, placement.above ? window.height() - 0.5 : 0.5);
+    stem.lineTo(baseX - StemHalfWidth, baseY);
+    stem.lineTo(baseX + StemHalfWidth, baseY);
+    stem.closeSubpath();
+    return path.united(stem);
+}
+
+} // namespace
+
+TBalloonHint::TBalloonHint(QWidget *parent)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::WindowTransparentForInput)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    m_fade.setDuration(FadeMs);
+    connect(&m_fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { SetOpacity(value.toReal()); });
+    connect(&m_fade, &QVariantAnimation::finished, this, &TBalloonHint::FadeFinished);
+}
+
+void TBalloonHint::SetDelay(int ms)
+{
+    if (ms == m_delay)
+        return;
+    m_delay = ms;
+    emit TimesChanged();
+}
+
+void TBalloonHint::SetHideAfter(int ms)
+{
+    if (ms == m_hideAfter)
+        return;
+    m_hideAfter = ms;
+    emit TimesChanged();
+}
+
+QRect TBalloonHint::TextRect() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return QFontMetrics(bold).boundingRect(QRect(0, 0, MaxTextWidth, 10'000), Qt::TextWordWrap,
+                                           m_title);
+}
+
+QSize TBalloonHint::BodySize() const
+{
+    return TextRect().size() + QSize(2 * Padding, 2 * Padding);
+}
+
+void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
+{
+    m_title = title;
+    setAccessibleName(title); // what a screen reader reads out when the pop-up appears
+    m_asBalloon = m_style == bhsBalloon && VisualStylesEnabled();
+    m_placement = PlaceBalloon(pointer, BodySize(), PopupArea(parentWidget(), pointer),
+                               m_asBalloon ? StemHeight : ClassicGap, m_asBalloon ? StemInset : 0);
+    const bool above = m_placement.above;
+    // The plain box keeps clear of the pointer: under it, the control would lose the pointer.
+    const QRect target = m_asBalloon ? m_placement.window
+                                     : m_placement.window.adjusted(0, above ? 0 : ClassicGap, 0,
+                                                                   above ? -ClassicGap : 0);
+    if (isVisible() && geometry() != target && !ShownPopupsMove())
+        hide();
+    setGeometry(target);
+    if (m_asBalloon)
+        setMask(QRegion(BalloonPath(rect(), m_placement).toFillPolygon().toPolygon()));
+    else
+        clearMask();
+
+    m_fade.stop();
+    m_fadingOut = false;
+    show();
+    raise();
+    update();
+    if (m_asBalloon) {
+        m_fade.setStartValue(0.0);
+        m_fade.setEndValue(1.0);
+        SetOpacity(0);
+        m_fade.start();
+    } else {
+        SetOpacity(1);
+        emit FullyVisible();
+    }
+}
+
+void TBalloonHint::HideHint()
+{
+    if (!isVisible() || m_fadingOut)
+        return;
+    m_fade.stop();
+    if (!m_asBalloon) {
+        hide();
+        return;
+    }
+    m_fadingOut = true;
+    m_fade.setStartValue(m_opacity);
+    m_fade.setEndValue(0.0);
+    m_fade.start();
+}
+
+void TBalloonHint::SetOpacity(qreal opacity)
+{
+    m_opacity = opacity;
+    if (WindowOpacityShows())
+        setWindowOpacity(opacity);
+    else
+        update();
+}
+
+void TBalloonHint::FadeFinished()
+{
+    if (m_fadingOut) {
+        m_fadingOut = false;
+        hide();
+    } else {
+        emit FullyVisible();
+    }
+}
+
+void TBalloonHint::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!WindowOpacityShows())
+        painter.setOpacity(m_opacity);
+    QRect text;
+    if (m_asBalloon) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fill(0, 0, 0, height());
+        fill.setColorAt(0, BalloonTop);
+        fill.setColorAt(1, BalloonBottom);
+        painter.setPen(QPen(BalloonBorder, 1));
+        painter.setBrush(fill);
+        painter.drawPath(BalloonPath(rect(), m_placement));
+        text = TextRect().translated(Padding, Padding + (m_placement.above ? 0 : StemHeight));
+    } else {
+        painter.fillRect(rect(), ClassicBackground);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        text = TextRect().translated(Padding, Padding);
+    }
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(m_asBalloon ? BalloonText : QColor(Qt::black));
+    painter.drawText(text, Qt::TextWordWrap, m_title);
+}
+
+} // namespace components

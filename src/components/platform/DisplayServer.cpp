@@ -1,0 +1,18 @@
+#include "DisplayServer_p.h"
+
+#include <QGuiApplication>
+
+namespace components {
+
+DisplayServer CurrentDisplayServer()
+{
+    const QString plugin = QGuiApplication::platformName();
+    if (plugin == QLatin1String("xcb"))
+        return DisplayServer::X11;
+    // "wayland", and the plugin's variants for particular graphics stacks ("wayland-egl").
+    if (plugin.startsWith(QLatin1String("wayland")))
+        return DisplayServer::Wayland;
+    return DisplayServer::Other;
+}
+
+} // namespace components

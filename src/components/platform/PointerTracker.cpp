@@ -1,0 +1,20 @@
+#include "PointerTracker.h"
+
+#include <QCursor>
+#include <QEnterEvent>
+
+namespace components {
+
+void PointerTracker::Entered(const QEnterEvent &event)
+{
+    m_enteredAt = event.globalPosition().toPoint();
+    m_cursorAtEntry = QCursor::pos();
+}
+
+QPoint PointerTracker::Position() const
+{
+    const QPoint cursor = QCursor::pos();
+    return cursor != m_cursorAtEntry ? cursor : m_enteredAt;
+}
+
+} // namespace components

@@ -65,9 +65,23 @@ TEST_F(ScreenReaders, readTheLinesOfTheGrid)
     QAccessibleTableInterface *table = grid->tableInterface();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->columnCount(), 1);
     QAccessibleInterface *cell = table->cellAt(2, 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("weeks this year = 53"));
+    EXPECT_EQ(grid->childAt(cell->rect().center().x(), cell->rect().center().y()), cell)
+        << "a reader's pointer over the cell finds another";
+    EXPECT_EQ(grid->indexOfChild(cell), 2);
+    EXPECT_EQ(table->cellAt(3, 0), nullptr);
+
+    // The cell the keyboard moves to is the focused, selected one; the fixed row is never picked.
+    form().StringGrid1->setFocus();
+    QTest::keyClick(form().StringGrid1, Qt::Key_Down);
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_TRUE(cell->tableCellInterface()->isSelected());
+    EXPECT_FALSE(table->cellAt(1, 0)->state().focused);
+    EXPECT_FALSE(table->cellAt(0, 0)->state().selectable);
+    EXPECT_FALSE(table->selectRow(0));
 }
 
 TEST_F(ScreenReaders, readTheNoticeBoxAndTheTaskDialog)

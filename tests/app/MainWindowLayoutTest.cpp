@@ -1,7 +1,6 @@
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -126,9 +125,10 @@ TEST_F(MainWindowLayout, gridStartsWithABlankFixedRowAndOneBlankCurrentRow)
     EXPECT_EQ(grid->ColCount(), 1);
     EXPECT_EQ(grid->RowCount(), 2);
     EXPECT_EQ(grid->FixedRows(), 1);
-    EXPECT_EQ(grid->columnWidth(0), 182);
-    EXPECT_EQ(grid->rowHeight(0), 24);
-    EXPECT_EQ(grid->rowHeight(1), 24);
+    // Each cell's place, its grid lines right of and below it.
+    const QAbstractItemModel &cells = *grid->model();
+    EXPECT_EQ(grid->visualRect(cells.index(0, 0)), QRect(0, 0, 181, 23));
+    EXPECT_EQ(grid->visualRect(cells.index(1, 0)), QRect(0, 24, 181, 23));
     EXPECT_TRUE(grid->Cell(0, 0).isEmpty());
     EXPECT_TRUE(grid->Cell(0, 1).isEmpty());
     EXPECT_EQ(grid->Row(), 1);
@@ -136,8 +136,6 @@ TEST_F(MainWindowLayout, gridStartsWithABlankFixedRowAndOneBlankCurrentRow)
     EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(grid->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_FALSE(grid->tabKeyNavigation());
-    EXPECT_EQ(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-    EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
     EXPECT_EQ(grid->model()->data(grid->model()->index(0, 0), Qt::BackgroundRole),
               QVariant(QApplication::palette().button()));

@@ -1,7 +1,8 @@
 #include "TStringGrid.h"
 
-#include <QAbstractButton>
-#include <QHeaderView>
+#include "StringGridAccessible.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,59 +13,37 @@
 #include <vector>
 
 namespace components {
+namespace {
 
-// A hidden header gets no resize events, yet its viewport's size sets the last column's offset:
-// the grid lays it out itself.
-class TStringGrid::ColumnHeader final : public QHeaderView
-{
-public:
-    explicit ColumnHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
-    using QHeaderView::updateGeometries;
-};
+constexpr int GridLine = 1; // the line right of and below every cell, inside its place
+
+} // namespace
 
 TStringGrid::TStringGrid(QWidget *parent)
-    : QTableView(parent), m_model(new StringGridModel(this)), m_columnHeader(new ColumnHeader(this))
+    : QAbstractItemView(parent), m_model(new StringGridModel(this))
 {
-    setHorizontalHeader(m_columnHeader);
+    static const bool readable = [] {
+        QAccessible::installFactory(StringGridAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(readable)
     setModel(m_model);
-    // QTableView lays out and repaints the whole view for every row its vertical header counts in
-    // or out, though below the view nothing but the scroll bar changes. The grid places its rows
-    // by arithmetic and repaints only the rows that changed, so that header, hidden and never
-    // asked where a row is, keeps its news to itself.
-    verticalHeader()->blockSignals(true);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int first, int) { RowsChanged(first, RowCount()); });
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex &, int first, int last) {
-                RowsChanged(first, RowCount() + last - first + 1);
-            });
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    // Fixed section sizes keep appending a row independent of how many rows there are.
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setMinimumSectionSize(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
     setDragEnabled(false);
-    setCornerButtonEnabled(false);
-    setWordWrap(false);
-    setShowGrid(true);
     setAutoScroll(false);
     setFrameShape(QFrame::Box);
     setLineWidth(1);
-    // The corner button sits where the headers meet; with both hidden it has no place.
-    if (auto *corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
-        corner->hide();
 }
 
 void TStringGrid::SetColCount(int columns)
 {
     m_model->SetColumnCount(columns);
     KeepCurrentCellOnANormalRow();
+    updateGeometries();
+    viewport()->update();
 }
 
 void TStringGrid::SetRowCount(int rows)
@@ -77,30 +56,26 @@ void TStringGrid::SetFixedRows(int rows)
 {
     m_model->SetFixedRows(rows);
     KeepCurrentCellOnANormalRow();
-}
-
-int TStringGrid::DefaultRowHeight() const
-{
-    return verticalHeader()->defaultSectionSize();
-}
-
-void TStringGrid::SetDefaultRowHeight(int height)
-{
-    if (height == DefaultRowHeight())
-        return;
-    verticalHeader()->setDefaultSectionSize(height);
     updateGeometries();
     viewport()->update();
 }
 
-int TStringGrid::DefaultColWidth() const
+void TStringGrid::SetDefaultRowHeight(int height)
 {
-    return horizontalHeader()->defaultSectionSize();
+    if (height == m_rowHeight)
+        return;
+    m_rowHeight = height;
+    updateGeometries();
+    viewport()->update();
 }
 
 void TStringGrid::SetDefaultColWidth(int width)
 {
-    horizontalHeader()->setDefaultSectionSize(width);
+    if (width == m_colWidth)
+        return;
+    m_colWidth = width;
+    updateGeometries();
+    viewport()->update();
 }
 
 int TStringGrid::TopRow() const
@@ -108,16 +83,51 @@ int TStringGrid::TopRow() const
     return FixedRows() + verticalScrollBar()->value();
 }
 
-StringGridRows TStringGrid::Rows() const
+int TStringGrid::LeftCol() const
 {
-    return {RowCount(), std::min(FixedRows(), RowCount()), std::max(1, DefaultRowHeight()),
-            TopRow()};
+    return horizontalScrollBar()->value();
 }
 
-// Drawn as QTableView draws a grid without spans or hidden sections, except that the fixed rows
-// stay put and every row has the same height, so the rows in view follow from the top row alone.
-// QTableView asks its vertical header, which walks every row once after each append: with a
-// million lines that made each new line cost milliseconds.
+StringGridRows TStringGrid::Rows() const
+{
+    return {RowCount(), std::min(FixedRows(), RowCount()), std::max(1, m_rowHeight), TopRow()};
+}
+
+// Scrolled to its far end, the grid shows the last column whole at the right edge.
+int TStringGrid::horizontalOffset() const
+{
+    const QScrollBar &columns = *horizontalScrollBar();
+    if (columns.maximum() > 0 && columns.value() == columns.maximum())
+        return std::max(0, ColCount() * m_colWidth - viewport()->width());
+    return columns.value() * m_colWidth;
+}
+
+int TStringGrid::verticalOffset() const
+{
+    return verticalScrollBar()->value() * Rows().rowHeight;
+}
+
+int TStringGrid::ColumnLeft(int column) const
+{
+    return column * m_colWidth - horizontalOffset();
+}
+
+int TStringGrid::ColumnAt(int x) const
+{
+    const int inContent = x + horizontalOffset();
+    if (inContent < 0 || m_colWidth <= 0)
+        return -1;
+    const int column = inContent / m_colWidth;
+    return column < ColCount() ? column : -1;
+}
+
+bool TStringGrid::isIndexHidden(const QModelIndex &) const
+{
+    return false;
+}
+
+// The fixed rows stay put and every row has the same height, so the rows in view follow from the
+// top row alone: nothing here walks the rows, however many there are.
 void TStringGrid::paintEvent(QPaintEvent *event)
 {
     const StringGridRows rows = Rows();
@@ -125,16 +135,16 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     const int lastRow = rows.LastRowInView(viewport()->height());
     if (lastRow < 0 || columns == 0)
         return;
-    const int gridSize = showGrid() ? 1 : 0;
-    const int contentRight = horizontalHeader()->length() - horizontalHeader()->offset() - 1;
+    const int contentRight = ColumnLeft(columns) - 1;
     const int contentBottom = rows.Top(lastRow) + rows.rowHeight - 1;
 
     QStyleOptionViewItem base;
     initViewItemOption(&base);
+    base.showDecorationSelected = true;
     QPainter painter(viewport());
     const QPen gridPen(QColor::fromRgba(static_cast<QRgb>(
                            style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this))),
-                       0, gridStyle());
+                       0, Qt::SolidLine);
 
     std::vector<int> inView;
     for (int row = 0; row < rows.fixedRows; ++row)
@@ -156,8 +166,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = m_model->index(row, column);
                 QStyleOptionViewItem option = base;
-                option.rect = QRect(columnViewportPosition(column), y,
-                                    columnWidth(column) - gridSize, rows.rowHeight - gridSize);
+                option.rect = visualRect(index);
                 if (!option.rect.intersects(area))
                     continue;
                 if (selectionModel()->isSelected(index))
@@ -169,60 +178,40 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                 style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
                 itemDelegateForIndex(index)->paint(&painter, option, index);
             }
-            if (showGrid()) {
-                painter.setPen(gridPen);
-                const int bottom = y + rows.rowHeight - gridSize;
-                painter.drawLine(area.left(), bottom, area.right(), bottom);
-            }
-        }
-        if (showGrid()) {
             painter.setPen(gridPen);
-            for (int column = 0; column < columns; ++column) {
-                const int x = columnViewportPosition(column) + columnWidth(column) - gridSize;
-                painter.drawLine(x, area.top(), x, area.bottom());
-            }
+            const int bottom = y + rows.rowHeight - GridLine;
+            painter.drawLine(area.left(), bottom, area.right(), bottom);
+        }
+        painter.setPen(gridPen);
+        for (int column = 0; column < columns; ++column) {
+            const int x = ColumnLeft(column) + m_colWidth - GridLine;
+            painter.drawLine(x, area.top(), x, area.bottom());
         }
         painter.restore();
     }
 }
 
-// As QTableView lays out a grid whose headers are hidden, except that the vertical scroll bar
-// counts normal rows: its value is how many have scrolled away above the first one in view, and
-// its largest value shows the last row whole at the bottom.
+// The scroll bars count whole columns and normal rows: the vertical one's value is how many normal
+// rows have scrolled away above the first one in view, and its largest value shows the last row
+// whole at the bottom.
 void TStringGrid::updateGeometries()
 {
     if (m_updatingGeometries)
         return;
     m_updatingGeometries = true;
 
-    const QRect area = viewport()->geometry();
-    verticalHeader()->setGeometry(area.left(), area.top(), 0, area.height());
-    horizontalHeader()->setGeometry(area.left(), area.top(), area.width(), 0);
-    m_columnHeader->updateGeometries();
-
     const StringGridRows rows = Rows();
     QSize room = viewport()->size();
     const QSize most = maximumViewportSize();
-    if (most.width() >= horizontalHeader()->length() &&
-        rows.MaxTopRow(most.height()) == rows.fixedRows)
+    if (most.width() >= ColCount() * m_colWidth && rows.MaxTopRow(most.height()) == rows.fixedRows)
         room = most;
 
-    // As many whole columns from the end as fit, at least one.
-    int columnsInView = 0;
-    for (int width = 0, column = ColCount() - 1; column >= 0; --column) {
-        width += columnWidth(column);
-        if (width > room.width())
-            break;
-        ++columnsInView;
-    }
-    columnsInView = std::max(columnsInView, 1);
-    horizontalScrollBar()->setRange(0, std::max(0, ColCount() - columnsInView));
+    // As many whole columns as fit, at least one.
+    const int columnsInView =
+        std::max(1, std::min(ColCount(), m_colWidth > 0 ? room.width() / m_colWidth : 1));
+    horizontalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setPageStep(columnsInView);
-    if (horizontalScrollBar()->maximum() > 0 &&
-        horizontalScrollBar()->value() == horizontalScrollBar()->maximum())
-        horizontalHeader()->setOffsetToLastSection();
-    else
-        horizontalHeader()->setOffsetToSectionPosition(horizontalScrollBar()->value());
+    horizontalScrollBar()->setRange(0, std::max(0, ColCount() - columnsInView));
 
     verticalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setPageStep(rows.NormalRowsInView(room.height()));
@@ -232,31 +221,36 @@ void TStringGrid::updateGeometries()
     QAbstractItemView::updateGeometries();
 }
 
-void TStringGrid::scrollContentsBy(int dx, int dy)
+// A few rows and columns in view: drawing them anew costs less than keeping track of what moved.
+void TStringGrid::scrollContentsBy(int, int)
 {
-    if (dx)
-        QTableView::scrollContentsBy(dx, 0);
-    // The fixed rows stay where they are; what lies beneath them is a handful of rows to redraw.
-    if (dy)
-        viewport()->update();
+    viewport()->update();
 }
 
 QRect TStringGrid::visualRect(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != m_model)
         return {};
-    const int gridSize = showGrid() ? 1 : 0;
     const StringGridRows rows = Rows();
-    return QRect(columnViewportPosition(index.column()), rows.Top(index.row()),
-                 columnWidth(index.column()) - gridSize, rows.rowHeight - gridSize);
+    return QRect(ColumnLeft(index.column()), rows.Top(index.row()), m_colWidth - GridLine,
+                 rows.rowHeight - GridLine);
 }
 
 QModelIndex TStringGrid::indexAt(const QPoint &point) const
 {
-    const int column = columnAt(point.x());
+    const int column = ColumnAt(point.x());
     if (column < 0)
         return {};
     return m_model->index(Rows().RowAt(point.y()), column);
+}
+
+// One cell at a time, on a normal row: the one under the pointer, which Qt's item view passes as
+// the far corner of the rectangle it asks for.
+void TStringGrid::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    const QModelIndex index = indexAt(rect.bottomRight());
+    if (index.isValid() && index.row() >= FixedRows())
+        selectionModel()->select(index, command);
 }
 
 QRegion TStringGrid::visualRegionForSelection(const QItemSelection &selection) const
@@ -323,7 +317,13 @@ QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers)
 
 void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QTableView::currentChanged(current, previous);
+    QAbstractItemView::currentChanged(current, previous);
+    // A screen reader follows the focus from cell to cell.
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(current.row() * ColCount() + current.column());
+        QAccessible::updateAccessibility(&focus);
+    }
     // Wherever the current cell moves, from the keyboard or a click, the grid shows it whole; a
     // click's cell once the button is up, or the selection would follow the rows under the pointer.
     if (isVisible() && !m_mouseDown)
@@ -342,7 +342,7 @@ void TStringGrid::mousePressEvent(QMouseEvent *event)
 {
     if (OnANormalRow(event->position().toPoint())) {
         m_mouseDown = true;
-        QTableView::mousePressEvent(event);
+        QAbstractItemView::mousePressEvent(event);
         return;
     }
     setFocus(Qt::MouseFocusReason);
@@ -352,7 +352,7 @@ void TStringGrid::mousePressEvent(QMouseEvent *event)
 void TStringGrid::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() == Qt::NoButton || OnANormalRow(event->position().toPoint()))
-        QTableView::mouseMoveEvent(event);
+        QAbstractItemView::mouseMoveEvent(event);
     else
         event->accept();
 }
@@ -360,7 +360,7 @@ void TStringGrid::mouseMoveEvent(QMouseEvent *event)
 void TStringGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     if (OnANormalRow(event->position().toPoint()))
-        QTableView::mouseReleaseEvent(event);
+        QAbstractItemView::mouseReleaseEvent(event);
     else
         event->accept();
     if (std::exchange(m_mouseDown, false))
@@ -370,14 +370,26 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent *event)
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (OnANormalRow(event->position().toPoint()))
-        QTableView::mouseDoubleClickEvent(event);
+        QAbstractItemView::mouseDoubleClickEvent(event);
     else
         event->accept();
 }
 
+void TStringGrid::rowsInserted(const QModelIndex &parent, int first, int last)
+{
+    QAbstractItemView::rowsInserted(parent, first, last);
+    RowsChanged(first, RowCount());
+}
+
+void TStringGrid::rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)
+{
+    QAbstractItemView::rowsAboutToBeRemoved(parent, first, last);
+    RowsChanged(first, RowCount());
+}
+
 void TStringGrid::RowsChanged(int first, int end)
 {
-    // Many rows added before the events run are laid out once, as QTableView would do it.
+    // Many rows added before the events run are laid out once.
     const bool pending = m_changedRows.first <= m_changedRows.second;
     m_changedRows = {std::min(m_changedRows.first, first), std::max(m_changedRows.second, end)};
     if (!pending)

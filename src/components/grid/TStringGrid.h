@@ -3,7 +3,7 @@
 #include "StringGridModel.h"
 #include "StringGridRows.h"
 
-#include <QTableView>
+#include <QAbstractItemView>
 
 #include <climits>
 #include <utility>
@@ -12,8 +12,10 @@ namespace components {
 
 // A grid of text cells: fixed rows on top drawn in button face that never scroll, normal rows
 // that scroll beneath them a whole row at a time, one cell selected at a time and only ever on a
-// normal row, nothing editable, resizable or movable, and Tab leaves the grid.
-class TStringGrid : public QTableView
+// normal row, nothing editable, resizable or movable, and Tab leaves the grid. Every row has one
+// height and every column one width, so the grid places cells by arithmetic: Qt's item view gives
+// it the selection, the current cell, the keys and the mouse, and no header ever walks the rows.
+class TStringGrid : public QAbstractItemView
 {
     Q_OBJECT
     Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
@@ -31,9 +33,9 @@ public:
     void SetRowCount(int rows);
     int FixedRows() const { return m_model->FixedRows(); }
     void SetFixedRows(int rows);
-    int DefaultRowHeight() const;
+    int DefaultRowHeight() const { return m_rowHeight; }
     void SetDefaultRowHeight(int height);
-    int DefaultColWidth() const;
+    int DefaultColWidth() const { return m_colWidth; }
     void SetDefaultColWidth(int width);
 
     QString Cell(int column, int row) const { return m_model->Cell(column, row); }
@@ -45,27 +47,35 @@ public:
 
     // The first normal row in view; the vertical scroll bar counts from the first normal row.
     int TopRow() const;
+    // The first column in view; the horizontal scroll bar counts whole columns.
+    int LeftCol() const;
 
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 protected:
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &index) const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void rowsInserted(const QModelIndex &parent, int first, int last) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last) override;
     void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    class ColumnHeader;
-
     StringGridRows Rows() const;
+    int ColumnLeft(int column) const; // in the view
+    int ColumnAt(int x) const;        // -1 where there is none
     bool OnANormalRow(QPoint point) const;
     void RowsChanged(int first, int end); // rows from first on, up to end, were added or removed
     void ShowRowCountChange();
@@ -74,7 +84,8 @@ private:
     static constexpr std::pair<int, int> NoChangedRows{INT_MAX, INT_MIN};
 
     StringGridModel *m_model;
-    ColumnHeader *m_columnHeader;
+    int m_rowHeight = 24;
+    int m_colWidth = 64;
     std::pair<int, int> m_changedRows = NoChangedRows; // rows [first, last) since the last layout
     bool m_updatingGeometries = false;
     bool m_mouseDown = false; // a press on a cell, until its release

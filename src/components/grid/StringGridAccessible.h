@@ -1,0 +1,15 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+namespace components {
+
+// What a screen reader reads of a string grid: a table of its cells, each with its text, its
+// place, and whether it is selected or current. Qt gives its own table of cells only to the item
+// views it names (QTableView and QListView), so the grid brings its own, through Qt's public
+// accessibility interfaces. Installed with QAccessible::installFactory.
+QAccessibleInterface *StringGridAccessibleFactory(const QString &className, QObject *object);
+
+} // namespace components

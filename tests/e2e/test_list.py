@@ -28,9 +28,13 @@ def band(view, index):
 
 
 def settled(stage, program, rect):
-    """The rectangle's pixels once two captures in a row agree."""
-    return stage_settled(lambda: capture(stage, program, rect), timeout=10, interval=0.15,
-                         what="the view to settle")
+    """The rectangle's pixels once two captures in a row agree with no pop-up on the screen: the
+    pointer passes over Add Strings to click it, and on a slow run its balloon can come up over
+    the top of the list before the pointer's leaving reaches the program."""
+    def unhinted():
+        pixels = capture(stage, program, rect)
+        return None if any(shown.pop_up for shown in stage.shown()) else pixels
+    return stage_settled(unhinted, timeout=10, interval=0.15, what="the view to settle")
 
 
 def wheel(stage, program, notches):

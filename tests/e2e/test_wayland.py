@@ -4,6 +4,7 @@ to stand above. Every place is read from the screen (grim) and the compositor (i
 the program asks of the compositor from the protocol, never from the program's own idea of it."""
 
 import datetime
+from pathlib import Path
 
 import pytest
 
@@ -129,6 +130,14 @@ def open_the_notice(stage, program):
     stage.click(*button)
     stage.click(*button)
     return wait_until(lambda: program.others().get(NOTICE), what="the notice")
+
+
+def test_the_window_is_known_by_the_id_of_its_desktop_entry(stage):
+    """A desktop finds a Wayland window's icon, name and task-bar entry through the desktop entry
+    whose id is the window's app id."""
+    entry, = (Path(__file__).resolve().parents[2] / "packaging").glob("*.desktop")
+    program = WaylandProgram(stage, protocol=True)
+    assert set(wait_until(program.app_ids, what="an app id")) == {entry.stem}
 
 
 def test_the_notice_and_the_task_dialog_ask_to_stand_above_the_window(stage):

@@ -250,6 +250,11 @@ class WaylandProgram(ProgramOnStage):
     _MADE = re.compile(r"-> xdg_surface[@#]\d+\.get_toplevel\(new id xdg_toplevel[@#](\d+)\)")
     _TITLE = re.compile(r"-> xdg_toplevel[@#](\d+)\.set_title\(\"(.*)\"\)")
     _PARENT = re.compile(r"-> xdg_toplevel[@#](\d+)\.set_parent\(xdg_toplevel[@#](\d+)\)")
+    _APP_ID = re.compile(r"-> xdg_toplevel[@#]\d+\.set_app_id\(\"(.*)\"\)")
+
+    def app_ids(self):
+        """The app ids the program gave its toplevel windows, in the order it gave them."""
+        return [match[1] for match in map(self._APP_ID.search, self.log().splitlines()) if match]
 
     def toplevels(self):
         """The program's toplevel windows in the order it made them, as the requests it sent the

@@ -11,6 +11,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sysconfig
 import tempfile
 import time
 from typing import NamedTuple
@@ -23,7 +24,9 @@ SCREEN = (1280, 1024)
 PROGRAM = os.environ.get("PELQUIN_PROGRAM", "")
 
 
-LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+# Debian keeps libfaketime in the library folder of the machine's multiarch tuple, which its
+# Python knows as well.
+LIBFAKETIME = f"/usr/lib/{sysconfig.get_config_var('MULTIARCH')}/faketime/libfaketime.so.1"
 
 
 class WallClock:
@@ -35,6 +38,8 @@ class WallClock:
     reading of the clock, so a new moment holds from the next reading on."""
 
     def __init__(self, folder, moment):
+        if not os.path.exists(LIBFAKETIME):  # a preload that is not there is only warned about
+            raise AssertionError(f"libfaketime is not at {LIBFAKETIME}")
         self._path = os.path.join(folder, "wall-clock")
         self.set(moment)
 

@@ -12,9 +12,12 @@ BalloonHintController::BalloonHintController(TBalloonHint &balloon,
     : QObject(&balloon), m_balloon(balloon), m_hintsShown(std::move(hintsShown)),
       m_machine(*this, balloon.Delay(), balloon.HideAfter())
 {
-    for (auto [timer, which] : {std::pair{&m_delay, HintStateMachine::Timer::Delay},
-                                std::pair{&m_hideAfter, HintStateMachine::Timer::HideAfter},
-                                std::pair{&m_leaving, HintStateMachine::Timer::Leaving}}) {
+    // Named, not unpacked: C++20 lets a lambda capture a structured binding, but clang 14 refuses.
+    for (const auto &timerAndKind : {std::pair{&m_delay, HintStateMachine::Timer::Delay},
+                                     std::pair{&m_hideAfter, HintStateMachine::Timer::HideAfter},
+                                     std::pair{&m_leaving, HintStateMachine::Timer::Leaving}}) {
+        QTimer *timer = timerAndKind.first;
+        const HintStateMachine::Timer which = timerAndKind.second;
         timer->setSingleShot(true);
         // A coarse timer may fire up to 5% early: a hint must never show before its delay
         // nor go before its time.

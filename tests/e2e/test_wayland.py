@@ -125,8 +125,15 @@ def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, co
 
 
 def open_the_notice(stage, program):
-    """Two clicks on Add Strings at one moment of the program's clock: the second is refused."""
+    """Two clicks on Add Strings at one moment of the program's clock: the second is refused.
+    They go once the window stands still and the button's balloon has come up, as for a person
+    who pauses on the button: the notice then opens over a window whose balloon is showing."""
+    settled(program.rect, interval=0.05, what="the window's place")
+    stage.move(*OUTSIDE)
+    screen = Screen(stage, program)
     button = program.centre_of("Button1")
+    stage.move(*button)
+    balloon(screen)
     stage.click(*button)
     stage.click(*button)
     return wait_until(lambda: program.others().get(NOTICE), what="the notice")

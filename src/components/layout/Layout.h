@@ -74,6 +74,18 @@ struct Layout
     std::vector<LayoutConnection> connections{};
 };
 
+// The most a layout may ask for. Qt holds a widget's width and height to QWIDGETSIZE_MAX; a
+// coordinate as far out on either side keeps every edge, and every sum of edges down a few levels
+// of controls, far within an int.
+inline constexpr int kLargestExtent = 16777215;
+// Controls within controls. The program's own form nests two levels, and forms laid out in
+// Designer seldom pass fifteen; reading, building, painting and closing a form each go one call
+// deeper per level, so a bound keeps a hostile file from exhausting the stack.
+inline constexpr int kDeepestNesting = 100;
+// The window itself: the largest screens sold (7680 x 4320) fit, and what Qt paints it into, four
+// bytes a pixel, stays within 256 MiB.
+inline constexpr int kLargestWindow = 8192;
+
 // A fault in a layout, named at the line that wrote it, whether reading or building found it.
 [[noreturn]] inline void FailAtLine(int line, const QString &why)
 {

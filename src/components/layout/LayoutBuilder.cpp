@@ -124,8 +124,11 @@ private:
     void Fill(QWidget &widget, const LayoutControl &control)
     {
         widget.setObjectName(control.name);
-        for (const LayoutProperty &property : control.properties)
+        for (const LayoutProperty &property : control.properties) {
             Apply(widget, property);
+            if (&widget == &m_window)
+                KeepWindowShowable(property);
+        }
         for (const LayoutControl &child : control.children) {
             QWidget *made = m_registry.Create(child.className, &widget);
             if (!made)
@@ -133,6 +136,18 @@ private:
                                            .arg(child.name, child.className));
             Fill(*made, child);
         }
+    }
+
+    // Whichever property makes the window larger (its geometry, its minimum width, ...) is the
+    // one to blame.
+    void KeepWindowShowable(const LayoutProperty &property) const
+    {
+        const QSize size = m_window.size();
+        if (size.width() > kLargestWindow || size.height() > kLargestWindow)
+            FailAtLine(property.line, QStringLiteral("a window of %1 x %2 is larger than %3 x %3")
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .arg(kLargestWindow));
     }
 
     void Connect(const LayoutConnection &connection)

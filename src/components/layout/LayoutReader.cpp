@@ -18,7 +18,7 @@ public:
         bool windowRead = false;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("widget") && !windowRead) {
-                layout.window = ReadControl();
+                layout.window = ReadControl(1);
                 windowRead = true;
             } else if (m_xml.name() == QLatin1String("tabstops")) {
                 layout.tabStops = ReadTabStops();
@@ -49,14 +49,16 @@ private:
         return m_xml.attributes().value(QLatin1String(name)).toString();
     }
 
-    LayoutControl ReadControl()
+    LayoutControl ReadControl(int level)
     {
+        if (level > kDeepestNesting)
+            Fail(QStringLiteral("controls are nested deeper than %1 levels").arg(kDeepestNesting));
         LayoutControl control{Attribute("class"), Attribute("name"), Line(), {}, {}};
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("property"))
                 control.properties.push_back(ReadProperty());
             else if (m_xml.name() == QLatin1String("widget"))
-                control.children.push_back(ReadControl());
+                control.children.push_back(ReadControl(level + 1));
             else
                 m_xml.skipCurrentElement();
         }
@@ -95,19 +97,18 @@ private:
 
     QRect ReadRect()
     {
-        QRect rect;
+        int x = 0, y = 0, width = 0, height = 0;
         ReadParts([&](const QString &part, const QString &text) {
-            const int number = ReadNumber(text);
             if (part == QLatin1String("x"))
-                rect.moveLeft(number);
+                x = ReadNumberWithin(part, text, -kLargestExtent, kLargestExtent);
             else if (part == QLatin1String("y"))
-                rect.moveTop(number);
+                y = ReadNumberWithin(part, text, -kLargestExtent, kLargestExtent);
             else if (part == QLatin1String("width"))
-                rect.setWidth(number);
+                width = ReadNumberWithin(part, text, 0, kLargestExtent);
             else if (part == QLatin1String("height"))
-                rect.setHeight(number);
+                height = ReadNumberWithin(part, text, 0, kLargestExtent);
         });
-        return rect;
+        return QRect(x, y, width, height);
     }
 
     FontParts ReadFont()
@@ -151,6 +152,18 @@ private:
         const int number = text.toInt(&ok);
         if (!ok)
             Fail(QStringLiteral("%1 is not a number").arg(text));
+        return number;
+    }
+
+    int ReadNumberWithin(const QString &what, const QString &text, int least, int most) const
+    {
+        const int number = ReadNumber(text);
+        if (number < least || number > most)
+            Fail(QStringLiteral("%1 %2 is outside %3 to %4")
+                     .arg(what)
+                     .arg(number)
+                     .arg(least)
+                     .arg(most));
         return number;
     }
 

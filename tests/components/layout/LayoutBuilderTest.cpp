@@ -3,6 +3,7 @@
 #include "components/layout/ClassRegistry.h"
 
 #include "core/Exception.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -113,72 +114,111 @@ TEST(LayoutBuilder, tabOrderAndConnectionsFindTheirControlsByName)
     EXPECT_TRUE(label->text().isEmpty());
 }
 
-TEST(LayoutBuilder, whatTheProgramDoesNotHaveIsNamedAtItsLine)
+std::function<void(Layout &)> LabelProperty(const char *name, LayoutValue value)
 {
-    const auto labelProperty = [](const char *name, LayoutValue value) {
-        return [=](Layout &layout) { Label(layout).properties.push_back({name, value, 20}); };
+    return [=](Layout &layout) { Label(layout).properties.push_back({name, value, 20}); };
+}
+
+std::function<void(Layout &)> WindowProperty(const char *name, LayoutValue value)
+{
+    return [=](Layout &layout) { layout.window.properties.push_back({name, value, 20}); };
+}
+
+std::function<void(Layout &)> Connection(const char *sender, const char *slot)
+{
+    return [=](Layout &layout) {
+        layout.connections.push_back({QString::fromLatin1(sender), QStringLiteral("clicked()"),
+                                      QStringLiteral("Label1"), QString::fromLatin1(slot), 20});
     };
-    const auto connection = [](const char *sender, const char *slot) {
-        return [=](Layout &layout) {
-            layout.connections.push_back({QString::fromLatin1(sender), QStringLiteral("clicked()"),
-                                          QStringLiteral("Label1"), QString::fromLatin1(slot), 20});
-        };
-    };
-    const auto keys = [](bool isSet, const char *key) {
-        return EnumerationKeys{{QString::fromLatin1(key)}, isSet};
-    };
-    constexpr bool asSet = true, asEnum = false;
-    const struct
-    {
-        const char *what;
-        std::function<void(Layout &)> edit;
-        const char *message;
-    } cases[] = {
-        {"a class nobody registered",
-         [](Layout &layout) {
-             layout.window.children.push_back({.className = QStringLiteral("TFancyButton"),
-                                               .name = QStringLiteral("Fancy"),
-                                               .line = 20});
-         },
-         "Fancy is of the unknown class TFancyButton"},
-        {"a misspelt key", labelProperty("alignment", keys(asSet, "Qt::AlignMidle")),
-         "AlignMidle is not a value of alignment"},
-        {"a key qualified by another class",
-         labelProperty("textFormat", keys(asEnum, "Anchoring::RichText")),
-         "Anchoring::RichText is not a value of textFormat"},
-        {"a key of the kit's other enumeration", labelProperty("Anchors", keys(asSet, "alBottom")),
-         "alBottom is not a value of Anchors"},
-        {"one value written as a set", labelProperty("textFormat", keys(asSet, "RichText")),
-         "textFormat is written as <enum>"},
-        {"a set written as one value", labelProperty("alignment", keys(asEnum, "AlignLeft")),
-         "alignment is written as <set>"},
-        {"an enumeration for text", labelProperty("text", keys(asEnum, "RichText")),
-         "text takes no enumeration"},
-        {"an enumeration the kit does not have", labelProperty("Colour", keys(asEnum, "clRed")),
-         "Colour takes no enumeration"},
-        {"a value the property cannot hold", labelProperty("text", QRect(1, 2, 3, 4)),
-         "text cannot hold that value"},
-        {"a tab stop naming nothing",
-         [](Layout &layout) {
-             layout.tabStops.push_back({QStringLiteral("Button9"), 20});
-         },
-         "nothing is named Button9"},
-        {"a connection from nothing", connection("Button9", "clear()"), "nothing is named Button9"},
-        {"a handler the receiver does not have", connection("Button1", "vanish()"),
-         "cannot connect Button1 clicked() to Label1 vanish()"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        Layout layout = LabelAndButtons();
-        c.edit(layout);
-        QWidget window;
-        try {
-            BuildLayout(window, QtClasses(), layout);
-            ADD_FAILURE() << "the layout was built";
-        } catch (const core::Exception &error) {
-            EXPECT_EQ(std::string(error.what()), std::string("line 20: ") + c.message);
-        }
+}
+
+EnumerationKeys Keys(bool isSet, const char *key)
+{
+    return EnumerationKeys{{QString::fromLatin1(key)}, isSet};
+}
+constexpr bool asSet = true, asEnum = false;
+
+TEST(LayoutBuilder, aWindowAsLargeAsTheKitShowsIsBuilt)
+{
+    Layout layout = LabelAndButtons();
+    WindowProperty("geometry", QRect(0, 0, kLargestWindow, kLargestWindow))(layout);
+    QWidget window;
+    BuildLayout(window, QtClasses(), layout);
+    EXPECT_EQ(window.size(), QSize(kLargestWindow, kLargestWindow));
+}
+
+// What the program does not have, or cannot show, in a layout that reads well.
+struct BuildFault
+{
+    const char *what;
+    std::function<void(Layout &)> edit;
+    const char *message;
+    friend void PrintTo(const BuildFault &row, std::ostream *out) { *out << row.what; }
+};
+
+class LayoutBuilderFault : public testing::TestWithParam<BuildFault>
+{
+};
+
+TEST_P(LayoutBuilderFault, isNamedAtItsLine)
+{
+    Layout layout = LabelAndButtons();
+    GetParam().edit(layout);
+    QWidget window;
+    try {
+        BuildLayout(window, QtClasses(), layout);
+        ADD_FAILURE() << "the layout was built";
+    } catch (const core::Exception &error) {
+        EXPECT_EQ(std::string(error.what()), std::string("line 20: ") + GetParam().message);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Build, LayoutBuilderFault,
+    testing::Values(
+        BuildFault{"a class nobody registered",
+                   [](Layout &layout) {
+                       layout.window.children.push_back(
+                           {.className = QStringLiteral("TFancyButton"),
+                            .name = QStringLiteral("Fancy"),
+                            .line = 20});
+                   },
+                   "Fancy is of the unknown class TFancyButton"},
+        BuildFault{"a misspelt key", LabelProperty("alignment", Keys(asSet, "Qt::AlignMidle")),
+                   "AlignMidle is not a value of alignment"},
+        BuildFault{"a key qualified by another class",
+                   LabelProperty("textFormat", Keys(asEnum, "Anchoring::RichText")),
+                   "Anchoring::RichText is not a value of textFormat"},
+        BuildFault{"a key of the kit's other enumeration",
+                   LabelProperty("Anchors", Keys(asSet, "alBottom")),
+                   "alBottom is not a value of Anchors"},
+        BuildFault{"one value written as a set",
+                   LabelProperty("textFormat", Keys(asSet, "RichText")),
+                   "textFormat is written as <enum>"},
+        BuildFault{"a set written as one value",
+                   LabelProperty("alignment", Keys(asEnum, "AlignLeft")),
+                   "alignment is written as <set>"},
+        BuildFault{"an enumeration for text", LabelProperty("text", Keys(asEnum, "RichText")),
+                   "text takes no enumeration"},
+        BuildFault{"an enumeration the kit does not have",
+                   LabelProperty("Colour", Keys(asEnum, "clRed")), "Colour takes no enumeration"},
+        BuildFault{"a value the property cannot hold", LabelProperty("text", QRect(1, 2, 3, 4)),
+                   "text cannot hold that value"},
+        BuildFault{"a tab stop naming nothing",
+                   [](Layout &layout) {
+                       layout.tabStops.push_back({QStringLiteral("Button9"), 20});
+                   },
+                   "nothing is named Button9"},
+        BuildFault{"a connection from nothing", Connection("Button9", "clear()"),
+                   "nothing is named Button9"},
+        BuildFault{"a handler the receiver does not have", Connection("Button1", "vanish()"),
+                   "cannot connect Button1 clicked() to Label1 vanish()"},
+        BuildFault{"a window wider than the kit shows",
+                   WindowProperty("geometry", QRect(0, 0, kLargestWindow + 1, 100)),
+                   "a window of 8193 x 100 is larger than 8192 x 8192"},
+        BuildFault{"a minimum height that makes the window too tall",
+                   WindowProperty("minimumHeight", 9000),
+                   "a window of 200 x 9000 is larger than 8192 x 8192"}),
+    support::RowNamed());
 
 } // namespace

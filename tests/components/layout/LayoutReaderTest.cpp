@@ -1,6 +1,7 @@
 #include "components/layout/LayoutReader.h"
 
 #include "core/Exception.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -117,46 +118,95 @@ TEST(LayoutReader, controlsTabOrderAndConnectionsKeepTheirOrderAndLines)
     EXPECT_EQ(connection.line, 16);
 }
 
-TEST(LayoutReader, aFaultInTheTextIsNamedAtItsLine)
+// Controls each inside the one before, one to a line from line 2 on.
+QString Nested(int levels)
 {
-    const struct
-    {
-        const char *what;
-        QString text;
-        const char *message;
-    } cases[] = {
-        {"not a layout", QStringLiteral("<html/>"), "line 1: no <ui> element"},
-        {"no window", QStringLiteral("<ui>\n <tabstops/>\n</ui>\n"), "line 3: no widget"},
-        {"broken markup", WithProperty(QStringLiteral("<rect><x>1</x></property>")),
-         "line 3: Opening and ending tag mismatch."},
-        {"cut short inside a value",
-         QStringLiteral("<ui>\n <widget>\n  <property name=\"x\">"
-                        "<number>1"),
-         "line 3: Premature end of document."},
-        {"a property without a value", WithProperty(QString()),
-         "line 3: property Value has no value"},
-        {"a kind of value the kit does not read", WithProperty(QStringLiteral("<color/>")),
-         "line 3: values of type color are not supported"},
-        {"a number that is not one", WithProperty(QStringLiteral("<number>12px</number>")),
-         "line 3: 12px is not a number"},
-        {"a rect part that is not a number",
-         WithProperty(QStringLiteral("<rect><x>1</x><y>two</y></rect>")),
-         "line 3: two is not a number"},
-        {"a bool that is neither", WithProperty(QStringLiteral("<bool>yes</bool>")),
-         "line 3: yes is neither true nor false"},
-        {"a font part that is neither",
-         WithProperty(QStringLiteral("<font><bold>True</bold></font>")),
-         "line 3: True is neither true nor false"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        try {
-            Read(c.text);
-            ADD_FAILURE() << "the layout was read";
-        } catch (const core::Exception &error) {
-            EXPECT_EQ(std::string(error.what()), c.message);
-        }
+    QString text = QStringLiteral("<ui>\n");
+    for (int level = 0; level < levels; ++level)
+        text += QStringLiteral("<widget class=\"TPanel\">\n");
+    for (int level = 0; level < levels; ++level)
+        text += QStringLiteral("</widget>\n");
+    return text + QStringLiteral("</ui>\n");
+}
+
+QString WithRect(const char *x, const char *y, const char *width, const char *height)
+{
+    return WithProperty(
+        QStringLiteral("<rect><x>%1</x><y>%2</y><width>%3</width>"
+                       "<height>%4</height></rect>")
+            .arg(QLatin1String(x), QLatin1String(y), QLatin1String(width), QLatin1String(height)));
+}
+
+TEST(LayoutReader, theLimitsThemselvesAreRead)
+{
+    EXPECT_TRUE(
+        Read(WithRect("-16777215", "16777215", "16777215", "0")).window.properties[0].value ==
+        LayoutValue(QRect(-16777215, 16777215, 16777215, 0)));
+    const Layout deep = Read(Nested(kDeepestNesting));
+    const LayoutControl *deepest = &deep.window;
+    int levels = 1;
+    for (; !deepest->children.empty(); ++levels)
+        deepest = &deepest->children.front();
+    EXPECT_EQ(levels, kDeepestNesting);
+    EXPECT_EQ(deepest->line, kDeepestNesting + 1);
+}
+
+struct TextFault
+{
+    const char *what;
+    QString text;
+    const char *message;
+    friend void PrintTo(const TextFault &row, std::ostream *out) { *out << row.what; }
+};
+
+class LayoutReaderFault : public testing::TestWithParam<TextFault>
+{
+};
+
+TEST_P(LayoutReaderFault, isNamedAtItsLine)
+{
+    try {
+        Read(GetParam().text);
+        ADD_FAILURE() << "the layout was read";
+    } catch (const core::Exception &error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Text, LayoutReaderFault,
+    testing::Values(
+        TextFault{"not a layout", QStringLiteral("<html/>"), "line 1: no <ui> element"},
+        TextFault{"no window", QStringLiteral("<ui>\n <tabstops/>\n</ui>\n"), "line 3: no widget"},
+        TextFault{"broken markup", WithProperty(QStringLiteral("<rect><x>1</x></property>")),
+                  "line 3: Opening and ending tag mismatch."},
+        TextFault{"cut short inside a value",
+                  QStringLiteral("<ui>\n <widget>\n  <property name=\"x\"><number>1"),
+                  "line 3: Premature end of document."},
+        TextFault{"a property without a value", WithProperty(QString()),
+                  "line 3: property Value has no value"},
+        TextFault{"a kind of value the kit does not read", WithProperty(QStringLiteral("<color/>")),
+                  "line 3: values of type color are not supported"},
+        TextFault{"a number that is not one", WithProperty(QStringLiteral("<number>12px</number>")),
+                  "line 3: 12px is not a number"},
+        TextFault{"a rect part that is not a number",
+                  WithProperty(QStringLiteral("<rect><x>1</x><y>two</y></rect>")),
+                  "line 3: two is not a number"},
+        TextFault{"a bool that is neither", WithProperty(QStringLiteral("<bool>yes</bool>")),
+                  "line 3: yes is neither true nor false"},
+        TextFault{"a font part that is neither",
+                  WithProperty(QStringLiteral("<font><bold>True</bold></font>")),
+                  "line 3: True is neither true nor false"},
+        TextFault{"a negative width", WithRect("0", "0", "-2147483648", "100"),
+                  "line 3: width -2147483648 is outside 0 to 16777215"},
+        TextFault{"a height above what Qt allows a widget", WithRect("0", "0", "10", "16777216"),
+                  "line 3: height 16777216 is outside 0 to 16777215"},
+        TextFault{"a far edge past what a number holds", WithRect("2147483647", "0", "10", "10"),
+                  "line 3: x 2147483647 is outside -16777215 to 16777215"},
+        TextFault{"a coordinate far out on the other side", WithRect("0", "-16777216", "1", "1"),
+                  "line 3: y -16777216 is outside -16777215 to 16777215"},
+        TextFault{"controls nested one level too deep", Nested(kDeepestNesting + 1),
+                  "line 102: controls are nested deeper than 100 levels"}),
+    support::RowNamed());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QPainter>
 #include <QTest>
@@ -45,6 +46,21 @@ TEST_F(BalloonHints, appearsAtThePointerAfterTheDelayAndGoesWhenThePointerLeaves
 
     QTest::mouseMove(&form(), QPoint(250, 60)); // empty space
     EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }, Generous));
+}
+
+// The balloon is gone, without a fade, before a modal window shows over its window. A compositor
+// may dismiss the pop-ups of a window that loses the focus to the modal one, and a balloon still
+// painting into a dismissed pop-up breaks the program's connection.
+TEST_F(BalloonHints, goesAtOnceWhenAModalWindowBlocksItsWindow)
+{
+    components::TBalloonHint *balloon = form().BalloonHint1;
+    QTest::mouseMove(form().Button1, QPoint(20, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, Generous));
+    QDialog modal(&form());
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    EXPECT_FALSE(balloon->isVisible()) << "still up, or fading out, with the modal window shown";
+    modal.hide();
 }
 
 // Some platforms (Wayland) tell of a pointer that jumped onto a control, or of a window opened

@@ -5,6 +5,8 @@
 #include <QEnterEvent>
 #include <QEvent>
 
+#include <algorithm>
+
 namespace components {
 
 BalloonHintController::BalloonHintController(TBalloonHint &balloon,
@@ -34,10 +36,22 @@ void BalloonHintController::Watch(QWidget *control)
 {
     m_controls.append(control);
     control->installEventFilter(this);
+    // Qt tells the window it is blocked before it shows the modal one: the balloon is gone by
+    // the time the modal window maps. A compositor that takes the pointer's and keys' focus away
+    // may dismiss a balloon on its own, and one still fading then paints into a dismissed surface.
+    control->window()->installEventFilter(this);
 }
 
 bool BalloonHintController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::WindowBlocked) {
+        m_machine.WindowBlocked();
+        return false;
+    }
+    // The window itself is watched for the above only.
+    if (std::none_of(m_controls.cbegin(), m_controls.cend(),
+                     [watched](const QPointer<QWidget> &control) { return control == watched; }))
+        return false;
     switch (event->type()) {
     case QEvent::Enter:
         m_pointer.Entered(*static_cast<QEnterEvent *>(event));
@@ -50,6 +64,7 @@ bool BalloonHintController::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::ToolTip:
         return true; // the balloon is this control's only hint
+
     default:
         break;
     }
@@ -89,9 +104,12 @@ void BalloonHintController::ShowBalloon(HintStateMachine::Control control)
     }
 }
 
-void BalloonHintController::HideBalloon()
+void BalloonHintController::HideBalloon(HintStateMachine::Hiding how)
 {
-    m_balloon.HideHint();
+    if (how == HintStateMachine::Hiding::AtOnce)
+        m_balloon.HideHintAtOnce();
+    else
+        m_balloon.HideHint();
 }
 
 } // namespace components

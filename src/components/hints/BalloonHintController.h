@@ -34,7 +34,7 @@ private:
     void StartTimer(HintStateMachine::Timer timer, int ms) override;
     void StopTimer(HintStateMachine::Timer timer) override;
     void ShowBalloon(HintStateMachine::Control control) override;
-    void HideBalloon() override;
+    void HideBalloon(HintStateMachine::Hiding how) override;
     QTimer &TimerFor(HintStateMachine::Timer timer);
 
     TBalloonHint &m_balloon;

@@ -41,7 +41,7 @@ void HintStateMachine::Hide()
 {
     m_effects.StopTimer(Timer::HideAfter);
     m_effects.StopTimer(Timer::Leaving);
-    m_effects.HideBalloon();
+    m_effects.HideBalloon(Hiding::FadingOut);
 }
 
 void HintStateMachine::PointerEntered(Control control)
@@ -94,6 +94,17 @@ void HintStateMachine::BalloonFullyVisible()
 {
     if (m_state == State::Visible)
         m_effects.StartTimer(Timer::HideAfter, m_hideAfterMs);
+}
+
+// Whatever the state: a balloon that timed out or was left may still be fading out.
+void HintStateMachine::WindowBlocked()
+{
+    m_effects.StopTimer(Timer::Delay);
+    m_effects.StopTimer(Timer::HideAfter);
+    m_effects.StopTimer(Timer::Leaving);
+    m_effects.HideBalloon(Hiding::AtOnce);
+    m_state = State::Idle;
+    m_control = nullptr;
 }
 
 void HintStateMachine::TimerElapsed(Timer timer)

@@ -12,11 +12,14 @@ namespace components {
 //   pointer leaves the control       -> it hides, unless the pointer enters another hinted
 //                                       control at once: then that control's balloon replaces
 //                                       it without a new delay
+//   a modal window blocks the window -> it goes at once, without fading, and a pending one is
+//                                       dropped: the next waits for the pointer to enter again
 class HintStateMachine
 {
 public:
     using Control = const void *;
     enum class Timer { Delay, HideAfter, Leaving };
+    enum class Hiding { FadingOut, AtOnce };
 
     class Effects
     {
@@ -25,7 +28,7 @@ public:
         virtual void StartTimer(Timer timer, int ms) = 0;
         virtual void StopTimer(Timer timer) = 0;
         virtual void ShowBalloon(Control control) = 0;
-        virtual void HideBalloon() = 0;
+        virtual void HideBalloon(Hiding how) = 0;
     };
 
     HintStateMachine(Effects &effects, int delayMs, int hideAfterMs);
@@ -37,6 +40,7 @@ public:
     void PointerLeft(Control control);
     void BalloonFullyVisible();
     void TimerElapsed(Timer timer);
+    void WindowBlocked();
 
     // The control whose balloon is up, or nullptr.
     Control BalloonControl() const;

@@ -136,6 +136,13 @@ void TBalloonHint::HideHint()
     m_fade.start();
 }
 
+void TBalloonHint::HideHintAtOnce()
+{
+    m_fade.stop();
+    m_fadingOut = false;
+    hide();
+}
+
 void TBalloonHint::SetOpacity(qreal opacity)
 {
     m_opacity = opacity;

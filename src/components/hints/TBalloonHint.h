@@ -36,6 +36,8 @@ public:
 
     void ShowHint(const QString &title, QPoint pointer);
     void HideHint();
+    // Gone before the call returns, fading or not.
+    void HideHintAtOnce();
 
     QString Title() const { return m_title; }
     bool DrawnAsBalloon() const { return m_asBalloon; }

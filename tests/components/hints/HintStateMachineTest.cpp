@@ -1,8 +1,11 @@
 #include "components/hints/HintStateMachine.h"
 
+#include "support/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -21,26 +24,47 @@ public:
         balloon = control;
         ++shows;
     }
-    void HideBalloon() override { balloon = nullptr; }
+    void HideBalloon(HintStateMachine::Hiding how) override
+    {
+        balloon = nullptr;
+        lastHiding = how;
+    }
 
     std::map<Timer, int> running;
     HintStateMachine::Control balloon = nullptr;
     int shows = 0;
+    std::optional<HintStateMachine::Hiding> lastHiding;
 };
 
 const char A = 'A', B = 'B';
 
 struct Step
 {
-    enum Kind { Enter, Leave, Fire, FullyVisible } kind;
+    enum Kind { Enter, Leave, Fire, FullyVisible, Blocked } kind;
     char control = 0;
     Timer timer = Timer::Delay;
 };
 
-Step Enters(const char &c) { return {Step::Enter, c}; }
-Step Leaves(const char &c) { return {Step::Leave, c}; }
-Step Fires(Timer t) { return {Step::Fire, 0, t}; }
-Step BecomesFullyVisible() { return {Step::FullyVisible}; }
+Step Enters(const char &c)
+{
+    return {Step::Enter, c};
+}
+Step Leaves(const char &c)
+{
+    return {Step::Leave, c};
+}
+Step Fires(Timer t)
+{
+    return {Step::Fire, 0, t};
+}
+Step BecomesFullyVisible()
+{
+    return {Step::FullyVisible};
+}
+Step WindowBlocked()
+{
+    return {Step::Blocked};
+}
 
 struct Case
 {
@@ -49,43 +73,16 @@ struct Case
     char balloonFor; // 0: no balloon
     int shows;
     std::map<Timer, int> runningAfter;
+    friend void PrintTo(const Case &c, std::ostream *out) { *out << c.what; }
 };
 
-TEST(HintStateMachine, followsThePointerAndTheTimers)
+class HintStateMachineRow : public testing::TestWithParam<Case>
 {
-    const Case cases[] = {
-        {"entering starts the delay and shows nothing yet", {Enters(A)}, 0, 0,
-         {{Timer::Delay, 200}}},
-        {"the balloon shows when the delay has passed", {Enters(A), Fires(Timer::Delay)}, A, 1,
-         {}},
-        {"leaving within the delay shows nothing", {Enters(A), Leaves(A)}, 0, 0, {}},
-        {"the hide-after time runs from the moment it is fully visible",
-         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible()}, A, 1,
-         {{Timer::HideAfter, 3000}}},
-        {"it hides when the hide-after time has passed",
-         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible(), Fires(Timer::HideAfter)}, 0, 1,
-         {}},
-        {"after timing out it returns only when the pointer leaves and enters again",
-         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible(), Fires(Timer::HideAfter),
-          Leaves(A), Enters(A), Fires(Timer::Delay)},
-         A, 2, {}},
-        {"leaving the control hides it",
-         {Enters(A), Fires(Timer::Delay), Leaves(A), Fires(Timer::Leaving)}, 0, 1, {}},
-        {"entering another hinted control replaces it without a new delay",
-         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible(), Leaves(A), Enters(B)}, B, 2,
-         {}},
-        {"after a time-out the next control waits for its delay again",
-         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible(), Fires(Timer::HideAfter),
-          Leaves(A), Enters(B)},
-         0, 1, {{Timer::Delay, 200}}},
-        {"once hidden, the next control waits for its delay again",
-         {Enters(A), Fires(Timer::Delay), Leaves(A), Fires(Timer::Leaving), Enters(B)}, 0, 1,
-         {{Timer::Delay, 200}}},
-    };
-    for (const Case &c : cases) {
-        RecordingEffects effects;
-        HintStateMachine machine(effects, 200, 3000);
-        for (const Step &step : c.steps) {
+protected:
+    // Plays the row's steps; false when a step fires a timer that is not running.
+    bool Play(HintStateMachine &machine)
+    {
+        for (const Step &step : GetParam().steps) {
             switch (step.kind) {
             case Step::Enter:
                 machine.PointerEntered(step.control == A ? &A : &B);
@@ -94,21 +91,113 @@ TEST(HintStateMachine, followsThePointerAndTheTimers)
                 machine.PointerLeft(step.control == A ? &A : &B);
                 break;
             case Step::Fire:
-                ASSERT_TRUE(effects.running.count(step.timer)) << c.what << ": timer not running";
-                effects.running.erase(step.timer);
+                if (!effects.running.erase(step.timer))
+                    return false;
                 machine.TimerElapsed(step.timer);
                 break;
             case Step::FullyVisible:
                 machine.BalloonFullyVisible();
                 break;
+            case Step::Blocked:
+                machine.WindowBlocked();
+                break;
             }
         }
-        const void *expected = c.balloonFor == A ? &A : c.balloonFor == B ? &B : nullptr;
-        EXPECT_EQ(effects.balloon, expected) << c.what;
-        EXPECT_EQ(machine.BalloonControl(), expected) << c.what;
-        EXPECT_EQ(effects.shows, c.shows) << c.what;
-        EXPECT_EQ(effects.running, c.runningAfter) << c.what;
+        return true;
     }
+
+    RecordingEffects effects;
+};
+
+TEST_P(HintStateMachineRow, followsThePointerAndTheTimers)
+{
+    const Case &c = GetParam();
+    HintStateMachine machine(effects, 200, 3000);
+    ASSERT_TRUE(Play(machine)) << "a timer fired that was not running";
+    const void *expected = c.balloonFor == A ? &A : c.balloonFor == B ? &B : nullptr;
+    EXPECT_EQ(effects.balloon, expected);
+    EXPECT_EQ(machine.BalloonControl(), expected);
+    EXPECT_EQ(effects.shows, c.shows);
+    EXPECT_EQ(effects.running, c.runningAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, HintStateMachineRow,
+    testing::ValuesIn(std::vector<Case>{
+        {"entering starts the delay and shows nothing yet",
+         {Enters(A)},
+         0,
+         0,
+         {{Timer::Delay, 200}}},
+        {"the balloon shows when the delay has passed", {Enters(A), Fires(Timer::Delay)}, A, 1, {}},
+        {"leaving within the delay shows nothing", {Enters(A), Leaves(A)}, 0, 0, {}},
+        {"the hide-after time runs from the moment it is fully visible",
+         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible()},
+         A,
+         1,
+         {{Timer::HideAfter, 3000}}},
+        {"it hides when the hide-after time has passed",
+         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible(), Fires(Timer::HideAfter)},
+         0,
+         1,
+         {}},
+        {"after timing out it returns only when the pointer leaves and enters again",
+         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible(), Fires(Timer::HideAfter), Leaves(A),
+          Enters(A), Fires(Timer::Delay)},
+         A,
+         2,
+         {}},
+        {"leaving the control hides it",
+         {Enters(A), Fires(Timer::Delay), Leaves(A), Fires(Timer::Leaving)},
+         0,
+         1,
+         {}},
+        {"entering another hinted control replaces it without a new delay",
+         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible(), Leaves(A), Enters(B)},
+         B,
+         2,
+         {}},
+        {"after a time-out the next control waits for its delay again",
+         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible(), Fires(Timer::HideAfter), Leaves(A),
+          Enters(B)},
+         0,
+         1,
+         {{Timer::Delay, 200}}},
+        {"once hidden, the next control waits for its delay again",
+         {Enters(A), Fires(Timer::Delay), Leaves(A), Fires(Timer::Leaving), Enters(B)},
+         0,
+         1,
+         {{Timer::Delay, 200}}},
+        {"a modal window blocking the window hides the balloon",
+         {Enters(A), Fires(Timer::Delay), BecomesFullyVisible(), WindowBlocked()},
+         0,
+         1,
+         {}},
+        {"a modal window blocking the window drops a balloon still waiting",
+         {Enters(A), WindowBlocked()},
+         0,
+         0,
+         {}},
+        {"once the window was blocked the balloon waits for its delay again",
+         {Enters(A), Fires(Timer::Delay), WindowBlocked(), Enters(A)},
+         0,
+         1,
+         {{Timer::Delay, 200}}},
+    }),
+    support::RowNamed());
+
+// Leaving fades the balloon out; a modal window takes it away at once, even one still fading.
+TEST(HintStateMachine, aBlockedWindowLosesItsBalloonWithoutFading)
+{
+    RecordingEffects effects;
+    HintStateMachine machine(effects, 200, 3000);
+    machine.PointerEntered(&A);
+    machine.TimerElapsed(Timer::Delay);
+    machine.PointerLeft(&A);
+    machine.TimerElapsed(Timer::Leaving);
+    EXPECT_EQ(effects.lastHiding, HintStateMachine::Hiding::FadingOut);
+    machine.WindowBlocked();
+    EXPECT_EQ(effects.lastHiding, HintStateMachine::Hiding::AtOnce);
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#include "FuzzTarget.h"
+
+#include "components/layout/LayoutReader.h"
+
+#include "core/Exception.h"
+
+#include <QBuffer>
+
+// Any text at all: the reader either gives a layout or says "line N: what", and nothing else.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    try {
+        components::ReadLayout(file);
+    } catch (const core::Exception &) {
+    }
+    return 0;
+}

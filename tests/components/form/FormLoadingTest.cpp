@@ -1,6 +1,7 @@
 #include "TestForm.h"
 
 #include "core/Exception.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -29,30 +30,39 @@ TEST(FormLoading, aClassRegisteredLaterShadowsTheKitsOwn)
     EXPECT_NE(dynamic_cast<TestForm::CountingButton *>(shadowed.Button1), nullptr);
 }
 
-TEST(FormLoading, problemsInTheLayoutAreClearErrors)
+// What only a form loading its file meets; what is wrong inside a layout is the reader's and the
+// builder's to name.
+struct FileFault
 {
-    const struct
-    {
-        const char *layout;
-        const char *message;
-    } cases[] = {
-        {"missing-component.ui", "has no component Label1"},
-        {"unknown-class.ui", "line 11: Label1 is of the unknown class TFancyLabel"},
-        {"no-such-layout.ui", "Cannot read the layout"},
-        {"unknown-handler.ui", "line 12: cannot connect Button1 OnClick(QObject*) to TestForm "
-                               "Button9Click(QObject*)"},
-        {"malformed.ui", "Cannot load the layout :/test-layouts/malformed.ui, line 4"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.layout);
-        try {
-            TestForm form(QString::fromLatin1(c.layout));
-            ADD_FAILURE() << c.layout << " loaded";
-        } catch (const core::Exception &error) {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-                << error.what();
-        }
+    const char *what;
+    const char *layout;
+    const char *message;
+    friend void PrintTo(const FileFault &row, std::ostream *out) { *out << row.what; }
+};
+
+class FormLoadingFault : public testing::TestWithParam<FileFault>
+{
+};
+
+TEST_P(FormLoadingFault, isAClearError)
+{
+    try {
+        TestForm form(QString::fromLatin1(GetParam().layout));
+        ADD_FAILURE() << GetParam().layout << " loaded";
+    } catch (const core::Exception &error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    File, FormLoadingFault,
+    testing::Values(
+        FileFault{"no file", "no-such-layout.ui",
+                  "Cannot read the layout :/test-layouts/no-such-layout.ui"},
+        FileFault{"a file that is no layout", "not-a-layout.ui",
+                  "Cannot load the layout :/test-layouts/not-a-layout.ui, line 2: no <ui> element"},
+        FileFault{"a component the form binds is missing", "missing-component.ui",
+                  "The layout of TestForm has no component Label1 of the expected class"}),
+    support::RowNamed());
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/FixedClock.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
+#include "support/RowName.h"
 #include "support/UserInput.h"
 
 #include "components/application/TApplication.h"
@@ -28,6 +29,7 @@ struct GuardCase
 {
     const char *what;
     std::vector<Attempt> attempts;
+    friend void PrintTo(const GuardCase &row, std::ostream *out) { *out << row.what; }
 };
 
 // Each attempt's result, read off what the user sees: a new line (Button1), the task dialog
@@ -56,59 +58,65 @@ protected:
     std::unique_ptr<TfrmPelquinMagicMain> form;
 };
 
-TEST_F(ClickGuard, refusesAClickWithinOneWholeSecondOfTheLastAttempt)
+class ClickGuardRow : public ClickGuard, public testing::WithParamInterface<GuardCase>
 {
-    const GuardCase cases[] = {
-        {"first click after start-up", {{1, 0, Outcome::Pass}}},
-        {"0.9 s", {{1, 0, Outcome::Pass}, {1, 0.9, Outcome::Refused}}},
-        {"1.001 s", {{1, 0, Outcome::Pass}, {1, 1.001, Outcome::Pass}}},
-        {"exactly 1.000 s", {{1, 0, Outcome::Pass}, {1, 1.0, Outcome::Either}}},
-        {"three attempts 0.6 s apart",
-         {{1, 0, Outcome::Pass}, {1, 0.6, Outcome::Refused}, {1, 1.2, Outcome::Refused}}},
-        {"1.001 s after a refused attempt",
-         {{1, 0, Outcome::Pass}, {1, 0.9, Outcome::Refused}, {1, 1.901, Outcome::Pass}}},
-        {"clock set back an hour", {{1, 0, Outcome::Pass}, {1, -3600, Outcome::Pass}}},
-        {"each button keeps its own moment",
-         {{1, 0, Outcome::Pass}, {2, 0.2, Outcome::Pass}, {1, 0.5, Outcome::Refused},
-          {2, 0.6, Outcome::Refused}}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        form->cmbDateStuff->setCurrentIndex(6);
-        FixedClock clock(Start);
-        // A notice box left open for a while must not shift the next interval.
-        ModalWatcher watcher([&](QWidget *dialog) {
-            clock.advanceSeconds(0.8);
-            ModalWatcher::PressOk(dialog);
-        });
-        for (const Attempt &attempt : c.attempts) {
-            clock.set(Start + attempt.seconds / core::SecondsPerDay);
-            const int rowsBefore = form->StringGrid1->RowCount();
-            const std::size_t shownBefore = watcher.seen().size();
-            QTest::mouseClick(attempt.button == 1 ? form->Button1 : form->Button2,
-                              Qt::LeftButton);
+};
 
-            const bool refused = watcher.seen().size() > shownBefore &&
-                                 IsNotice(watcher.seen().back());
-            if (refused) {
-                ExpectNotice(watcher.seen().back());
-            } else if (attempt.button == 2) {
-                ASSERT_EQ(watcher.seen().size(), shownBefore + 1) << "no dialog";
-            }
-            if (attempt.button == 1) {
-                EXPECT_EQ(form->StringGrid1->RowCount(), rowsBefore + (refused ? 0 : 1));
-            } else if (!refused) {
-                EXPECT_EQ(watcher.seen().back().className,
-                          QStringLiteral("components::TTaskDialog"));
-            }
-            if (attempt.expected != Outcome::Either) {
-                EXPECT_EQ(refused, attempt.expected == Outcome::Refused)
-                    << "at " << attempt.seconds << " s";
-            }
+TEST_P(ClickGuardRow, refusesAClickWithinOneWholeSecondOfTheLastAttempt)
+{
+    form->cmbDateStuff->setCurrentIndex(6);
+    FixedClock clock(Start);
+    // A notice box left open for a while must not shift the next interval.
+    ModalWatcher watcher([&](QWidget *dialog) {
+        clock.advanceSeconds(0.8);
+        ModalWatcher::PressOk(dialog);
+    });
+    for (const Attempt &attempt : GetParam().attempts) {
+        clock.set(Start + attempt.seconds / core::SecondsPerDay);
+        const int rowsBefore = form->StringGrid1->RowCount();
+        const std::size_t shownBefore = watcher.seen().size();
+        QTest::mouseClick(attempt.button == 1 ? form->Button1 : form->Button2, Qt::LeftButton);
+
+        const bool refused = watcher.seen().size() > shownBefore && IsNotice(watcher.seen().back());
+        if (refused) {
+            ExpectNotice(watcher.seen().back());
+        } else if (attempt.button == 2) {
+            ASSERT_EQ(watcher.seen().size(), shownBefore + 1) << "no dialog";
+        }
+        if (attempt.button == 1) {
+            EXPECT_EQ(form->StringGrid1->RowCount(), rowsBefore + (refused ? 0 : 1));
+        } else if (!refused) {
+            EXPECT_EQ(watcher.seen().back().className, QStringLiteral("components::TTaskDialog"));
+        }
+        if (attempt.expected != Outcome::Either) {
+            EXPECT_EQ(refused, attempt.expected == Outcome::Refused)
+                << "at " << attempt.seconds << " s";
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Attempts, ClickGuardRow,
+    testing::Values(
+        GuardCase{"the first click after start-up passes", {{1, 0, Outcome::Pass}}},
+        GuardCase{"a click 0.9 s later is refused",
+                  {{1, 0, Outcome::Pass}, {1, 0.9, Outcome::Refused}}},
+        GuardCase{"a click 1.001 s later passes",
+                  {{1, 0, Outcome::Pass}, {1, 1.001, Outcome::Pass}}},
+        GuardCase{"a click exactly 1.000 s later may go either way",
+                  {{1, 0, Outcome::Pass}, {1, 1.0, Outcome::Either}}},
+        GuardCase{"three attempts 0.6 s apart refuse the last two",
+                  {{1, 0, Outcome::Pass}, {1, 0.6, Outcome::Refused}, {1, 1.2, Outcome::Refused}}},
+        GuardCase{"a click 1.001 s after a refused attempt passes",
+                  {{1, 0, Outcome::Pass}, {1, 0.9, Outcome::Refused}, {1, 1.901, Outcome::Pass}}},
+        GuardCase{"a clock set back an hour lets the click pass",
+                  {{1, 0, Outcome::Pass}, {1, -3600, Outcome::Pass}}},
+        GuardCase{"each button keeps its own moment",
+                  {{1, 0, Outcome::Pass},
+                   {2, 0.2, Outcome::Pass},
+                   {1, 0.5, Outcome::Refused},
+                   {2, 0.6, Outcome::Refused}}}),
+    support::RowNamed());
 
 TEST_F(ClickGuard, aQuickDoubleClickAddsOneLineThenShowsTheNoticeOnce)
 {

@@ -55,7 +55,7 @@ int IsoWeekNumber(int year, int month, int day)
                               std::chrono::day{unsigned(day)}};
     const auto dayOfYear =
         (sys_days{date} - sys_days{std::chrono::year{year} / January / 1}).count() + 1; // [1, 366]
-    const auto week = static_cast<int>((dayOfYear - IsoWeekday(date) + 10) / 7);     // [0, 53]
+    const auto week = static_cast<int>((dayOfYear - IsoWeekday(date) + 10) / 7);        // [0, 53]
     if (week < 1)
         return IsoWeeksInYear(year - 1);
     if (week > IsoWeeksInYear(year))

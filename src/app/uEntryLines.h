@@ -40,8 +40,8 @@ inline constexpr std::array<Entry, 7> Entries{{
 // Calendar rules: Gregorian leap years, ISO 8601 weeks (Monday first, week 1 holds the year's
 // first Thursday).
 bool IsLeapYear(int year);
-int DaysInYear(int year);                         // [365, 366]
-int IsoWeeksInYear(int year);                     // [52, 53]
-int IsoWeekNumber(int year, int month, int day);  // [1, 53]
+int DaysInYear(int year);                        // [365, 366]
+int IsoWeeksInYear(int year);                    // [52, 53]
+int IsoWeekNumber(int year, int month, int day); // [1, 53]
 
 } // namespace uEntryLines

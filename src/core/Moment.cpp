@@ -35,7 +35,7 @@ DateTimeFields DecodeMoment(Moment moment)
 {
     auto days = static_cast<long>(std::trunc(moment));
     const double time = std::fabs(moment - static_cast<double>(days)); // [0, 1), exact
-    auto milliseconds = std::llround(time * MillisecondsPerDay);      // [0, 86400000]
+    auto milliseconds = std::llround(time * MillisecondsPerDay);       // [0, 86400000]
     if (milliseconds == MillisecondsPerDay) {
         ++days;
         milliseconds = 0;

@@ -8,8 +8,7 @@ namespace core {
 // that tests can put in their own: empty until something is put in, and each replacement hands
 // back the part it replaced, for whoever put it in to put it back. Each seam names itself by a tag
 // type of its own, so that two seams of one signature never share a slot.
-template <typename Tag, typename Part>
-class Replaceable
+template <typename Tag, typename Part> class Replaceable
 {
 public:
     static const Part &Current() { return Slot(); }

@@ -1,5 +1,5 @@
-#include "support/MainWindowFixture.h"
 #include "support/FixedClock.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
 
 #include <QAccessible>
@@ -49,8 +49,7 @@ TEST_F(ScreenReaders, reachEveryControlByNameWithItsHintAsDescription)
         ASSERT_TRUE(found.count(c.control)) << c.name << " is not reachable";
         QAccessibleInterface *node = found.at(c.control);
         EXPECT_EQ(node->text(QAccessible::Name), QString::fromLatin1(c.name));
-        EXPECT_EQ(node->text(QAccessible::Description),
-                  c.control->property("Hint").toString());
+        EXPECT_EQ(node->text(QAccessible::Description), c.control->property("Hint").toString());
     }
 }
 

@@ -111,12 +111,11 @@ TEST(CalendarRules, namedYears)
         int year, days, weeks;
     };
     const Year years[] = {
-        {2008, 366, 52}, // leap year starting on a Tuesday
-        {2009, 365, 53}, // starts on a Thursday
-        {2010, 365, 52},
-        {2020, 366, 53}, // leap year starting on a Wednesday
-        {2000, 366, 52}, // divisible by 400
-        {2100, 365, 52}, // divisible by 100 but not by 400
+        {2008, 366, 52},                  // leap year starting on a Tuesday
+        {2009, 365, 53},                  // starts on a Thursday
+        {2010, 365, 52}, {2020, 366, 53}, // leap year starting on a Wednesday
+        {2000, 366, 52},                  // divisible by 400
+        {2100, 365, 52},                  // divisible by 100 but not by 400
     };
     for (const auto &y : years) {
         EXPECT_EQ(uEntryLines::DaysInYear(y.year), y.days) << y.year;
@@ -131,8 +130,8 @@ TEST(CalendarRules, namedWeekNumbers)
         int year, month, day, week;
     };
     const Day days[] = {
-        {2008, 12, 29, 1},  // a Monday already in the next year's week 1
-        {2010, 1, 1, 53},   // a Friday still in the last week of 2009
+        {2008, 12, 29, 1}, // a Monday already in the next year's week 1
+        {2010, 1, 1, 53},  // a Friday still in the last week of 2009
         {2010, 1, 4, 1},
         {2009, 5, 21, 21},
     };

@@ -18,9 +18,9 @@ using Line = std::string (*)(bool checkBoxChecked);
 TEST(EntryLines, entryTextsInTheirOrderEachWithItsLine)
 {
     const Entry expected[] = {
-        {"days this year", DaysThisYear},   {"weeks this year", WeeksThisYear},
+        {"days this year", DaysThisYear},     {"weeks this year", WeeksThisYear},
         {"this week number", ThisWeekNumber}, {"milliseconds today", MillisecondsToday},
-        {"random from", RandomFrom},        {"dupe string", DupeString},
+        {"random from", RandomFrom},          {"dupe string", DupeString},
         {"checkbox status", CheckboxStatus},
     };
     ASSERT_EQ(Entries.size(), std::size(expected));
@@ -96,12 +96,10 @@ TEST(EntryLines, dateLinesDrawNothingAndRandomLinesDrawOnceWithoutReadingTheCloc
         const char *name;
         Line entry;
         int draws, reads;
-    } cases[] = {{"DaysThisYear", DaysThisYear, 0, 1},
-                 {"WeeksThisYear", WeeksThisYear, 0, 1},
-                 {"ThisWeekNumber", ThisWeekNumber, 0, 1},
-                 {"MillisecondsToday", MillisecondsToday, 0, 1},
-                 {"RandomFrom", RandomFrom, 1, 0},
-                 {"DupeString", DupeString, 1, 0}};
+    } cases[] = {
+        {"DaysThisYear", DaysThisYear, 0, 1},     {"WeeksThisYear", WeeksThisYear, 0, 1},
+        {"ThisWeekNumber", ThisWeekNumber, 0, 1}, {"MillisecondsToday", MillisecondsToday, 0, 1},
+        {"RandomFrom", RandomFrom, 1, 0},         {"DupeString", DupeString, 1, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         for (std::uint32_t seed : {1u, 2u, 3u}) {
@@ -139,15 +137,18 @@ TEST(EntryLines, randomLinesCoverEveryOutcomeAboutEquallyOften)
         std::map<std::string, int> outcomes;
         double bound; // chi-square with categories - 1 degrees of freedom, p about 1e-6
     } cases[] = {
-        {"random from", RandomFrom,
+        {"random from",
+         RandomFrom,
          {{"one", 0}, {"two", 0}, {"three", 0}, {"four", 0}, {"five", 0}, {"six", 0}, {"seven", 0}},
          37.0},
-        {"dupe string", DupeString, [] {
+        {"dupe string", DupeString,
+         [] {
              std::map<std::string, int> lengths;
              for (int k = 1; k <= 15; ++k)
                  lengths[std::string(static_cast<std::size_t>(k), 'A')] = 0;
              return lengths;
-         }(), 55.0},
+         }(),
+         55.0},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.name);

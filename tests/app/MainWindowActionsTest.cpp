@@ -35,9 +35,9 @@ TEST_F(SliderAndProgress, keysMoveTheSliderAndTheProgressBarFollows)
         Qt::Key key;
         int progress;
     } steps[] = {
-        {Qt::Key_Right, 30}, {Qt::Key_Right, 40}, {Qt::Key_Left, 30}, {Qt::Key_PageUp, 50},
-        {Qt::Key_PageDown, 30}, {Qt::Key_End, 100}, {Qt::Key_Right, 100}, {Qt::Key_Home, 0},
-        {Qt::Key_Left, 0},
+        {Qt::Key_Right, 30},  {Qt::Key_Right, 40},    {Qt::Key_Left, 30},
+        {Qt::Key_PageUp, 50}, {Qt::Key_PageDown, 30}, {Qt::Key_End, 100},
+        {Qt::Key_Right, 100}, {Qt::Key_Home, 0},      {Qt::Key_Left, 0},
     };
     for (const auto &step : steps) {
         QTest::keyClick(slider, step.key);

@@ -17,16 +17,19 @@ struct ExpectedControl
 };
 
 const ExpectedControl Controls[] = {
-    {"Button1", {422, 8, 78, 25},
-     "Click this button to add the selected string to the list below"},
-    {"CheckBox1", {24, 16, 177, 17},
+    {"Button1", {422, 8, 78, 25}, "Click this button to add the selected string to the list below"},
+    {"CheckBox1",
+     {24, 16, 177, 17},
      "This CheckBox is used by one of the strings in the ComboBox to the right"},
-    {"cmbDateStuff", {296, 10, 123, 21},
+    {"cmbDateStuff",
+     {296, 10, 123, 21},
      "the ComboBox allows selection of various pre-populated items"},
     {"ProgressBar1", {0, 332, 508, 17}, "Control this ProgressBar with the TrackBar above"},
-    {"TrackBar1", {128, 260, 150, 45},
+    {"TrackBar1",
+     {128, 260, 150, 45},
      "Slide this TrackBar back and forth to see the progress bar fill up or empty"},
-    {"Button2", {24, 204, 75, 25},
+    {"Button2",
+     {24, 204, 75, 25},
      "If themes are enabled, the TaskDialog is a Vista-like dialog with new features"},
     {"LabeledEdit1", {24, 104, 121, 21}, nullptr},
     {"StringGrid1", {296, 39, 204, 279}, nullptr},
@@ -148,7 +151,7 @@ TEST_F(MainWindowLayout, anchorsOnResize)
         QSize size;
         int button1X, comboWidth;
     } cases[] = {
-        {{608, 399}, 522, 223}, // wider and taller
+        {{608, 399}, 522, 223},       // wider and taller
         {{300, 200}, 214, 123 - 208}, // smaller than the controls: they are clipped
         {{508, 349}, 422, 123},
     };
@@ -164,7 +167,8 @@ TEST_F(MainWindowLayout, anchorsOnResize)
             if (name == QLatin1String("Button1") || name == QLatin1String("cmbDateStuff") ||
                 name == QLatin1String("ProgressBar1"))
                 continue;
-            EXPECT_EQ(form().findChild<QWidget *>(name)->geometry(), expected.geometry) << expected.name;
+            EXPECT_EQ(form().findChild<QWidget *>(name)->geometry(), expected.geometry)
+                << expected.name;
         }
         for (QScrollBar *bar : form().findChildren<QScrollBar *>())
             EXPECT_FALSE(bar->isVisible() && bar->parentWidget() == &form());

@@ -101,10 +101,15 @@ TEST_F(TaskDialog, everyWayOfClosingItGivesTheWindowBackUnchanged)
         std::function<void(QWidget *)> close;
         int result;
     } cases[] = {
-        {"OK", [](QWidget *d) { QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("OK")), Qt::LeftButton); },
+        {"OK",
+         [](QWidget *d) {
+             QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("OK")), Qt::LeftButton);
+         },
          TTaskDialog::mrOk},
         {"Cancel",
-         [](QWidget *d) { QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("Cancel")), Qt::LeftButton); },
+         [](QWidget *d) {
+             QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("Cancel")), Qt::LeftButton);
+         },
          TTaskDialog::mrCancel},
         {"Escape", [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); }, TTaskDialog::mrCancel},
         {"Enter on the default button",
@@ -125,8 +130,7 @@ TEST_F(TaskDialog, everyWayOfClosingItGivesTheWindowBackUnchanged)
         EXPECT_FALSE(form().TaskDialog1->isVisible());
         EXPECT_EQ(form().TaskDialog1->ModalResult(), c.result);
         EXPECT_TRUE(form().isEnabled());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form(); }))
-           ;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form(); }));
         EXPECT_EQ(QApplication::focusWidget(), form().Button2);
         EXPECT_EQ(form().ProgressBar1->value(), progress);
         EXPECT_EQ(form().StringGrid1->RowCount(), rows);

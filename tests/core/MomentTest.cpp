@@ -19,12 +19,12 @@ struct KnownMoment
 TEST(Moment, encodesKnownDatesAndTimes)
 {
     const KnownMoment cases[] = {
-        {{1899, 12, 30, 0, 0, 0, 0}, 0.0},       // the zero moment
-        {{1899, 12, 30, 12, 0, 0, 0}, 0.5},      // noon is half a day
-        {{1900, 1, 1, 6, 0, 0, 0}, 2.25},
-        {{2000, 1, 1, 0, 0, 0, 0}, 36526.0},
-        {{1899, 12, 29, 6, 0, 0, 0}, -1.25},     // before the zero moment the time still runs forward
-        {{1, 1, 1, 0, 0, 0, 0}, -693593.0},      // first day of the range
+        {{1899, 12, 30, 0, 0, 0, 0}, 0.0},   // the zero moment
+        {{1899, 12, 30, 12, 0, 0, 0}, 0.5},  // noon is half a day
+        {{1900, 1, 1, 6, 0, 0, 0}, 2.25},    // a quarter day into the third
+        {{2000, 1, 1, 0, 0, 0, 0}, 36526.0}, // a leap century's first day
+        {{1899, 12, 29, 6, 0, 0, 0}, -1.25}, // before the zero moment the time still runs forward
+        {{1, 1, 1, 0, 0, 0, 0}, -693593.0},  // first day of the range
         {{9999, 12, 31, 0, 0, 0, 0}, 2958465.0}, // last day of the range
     };
     for (const auto &c : cases) {
@@ -41,8 +41,9 @@ TEST(Moment, roundTripsEveryDayOfTheRange)
          d += days{1}) {
         const year_month_day date{d};
         // A different time of day on each day exercises every part of the fraction.
-        const int ms = static_cast<int>((d.time_since_epoch().count() * 7919LL) % 86'400'000 +
-                                        86'400'000) % 86'400'000;
+        const int ms =
+            static_cast<int>((d.time_since_epoch().count() * 7919LL) % 86'400'000 + 86'400'000) %
+            86'400'000;
         const DateTimeFields fields{static_cast<int>(date.year()),
                                     static_cast<int>(unsigned(date.month())),
                                     static_cast<int>(unsigned(date.day())),

@@ -110,8 +110,8 @@ TEST(WindowsResources, holdTheManifestAndTheEightIconImages)
         EXPECT_EQ(group->data[entry], group->data[entry + 1]) << "square";
         images.insert({group->data[entry], U16(group->data, entry + 6)});
     }
-    const std::set<std::pair<int, int>> expected{{48, 8},  {48, 32}, {32, 8}, {32, 32},
-                                                 {24, 8},  {24, 32}, {16, 8}, {16, 32}};
+    const std::set<std::pair<int, int>> expected{{48, 8}, {48, 32}, {32, 8}, {32, 32},
+                                                 {24, 8}, {24, 32}, {16, 8}, {16, 32}};
     EXPECT_EQ(images, expected);
 }
 

@@ -57,10 +57,8 @@ TEST(Application, titleComesFromTheExecutablesName)
     {
         const char *path, *title;
     } cases[] = {
-        {"PelquinMagic", "Pelquinmagic"},
-        {"/usr/bin/PelquinMagic", "Pelquinmagic"},
-        {"Pelquin.Magic.exe", "Pelquin"},
-        {"pELQUIN", "pelquin"},
+        {"PelquinMagic", "Pelquinmagic"}, {"/usr/bin/PelquinMagic", "Pelquinmagic"},
+        {"Pelquin.Magic.exe", "Pelquin"}, {"pELQUIN", "pelquin"},
         {"./PELQUIN.EXE", "Pelquin"},
     };
     for (const auto &c : cases) {
@@ -76,10 +74,15 @@ TEST(Application, errorReportAddsAFullStopOnlyAfterCharactersSortingAboveIt)
     {
         const char *message, *shown;
     } cases[] = {
-        {"Disk full", "Disk full."},     {"Done.", "Done."},   {"Stop!", "Stop!"},
-        {"(see above)", "(see above)"}, {"one, two,", "one, two,"},
-        {"trailing blank ", "trailing blank "},              {"", ""},
-        {"ends in 7", "ends in 7."},    {"slash/", "slash/."},
+        {"Disk full", "Disk full."},
+        {"Done.", "Done."},
+        {"Stop!", "Stop!"},
+        {"(see above)", "(see above)"},
+        {"one, two,", "one, two,"},
+        {"trailing blank ", "trailing blank "},
+        {"", ""},
+        {"ends in 7", "ends in 7."},
+        {"slash/", "slash/."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.message << '"');
@@ -106,7 +109,8 @@ TEST(Application, anErrorInAHandlerIsReportedAndTheProgramCarriesOn)
 
     EXPECT_EQ(handled, 2);
     // Said on standard error too, for a terminal or a log.
-    const std::string line = components::Application->Title().toStdString() + ": The handler failed\n";
+    const std::string line =
+        components::Application->Title().toStdString() + ": The handler failed\n";
     EXPECT_EQ(standardError.Text(), line + line);
     ASSERT_EQ(watcher.seen().size(), 2u);
     for (const auto &shown : watcher.seen()) {

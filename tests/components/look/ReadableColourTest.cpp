@@ -36,7 +36,7 @@ TEST(ReadableColour, keepsAReadableColourAndMixesTheOthersJustEnough)
         bool kept;
         bool lighter; // when mixed: towards white, else towards black
     } cases[] = {
-        {"#003399", "#ffffff", true, false},  // dark blue on white
+        {"#003399", "#ffffff", true, false}, // dark blue on white
         {"#0000ff", "#efefef", true, false},
         {"#003399", "#2d2d2d", false, true},  // the same blue on a dark panel
         {"#3584e4", "#373737", false, true},  // a dark palette's own link colour

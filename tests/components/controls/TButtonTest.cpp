@@ -1,5 +1,6 @@
 #include "TestForm.h"
 
+#include "support/RowName.h"
 #include "support/UserInput.h"
 
 #include <gtest/gtest.h>
@@ -25,36 +26,46 @@ protected:
     TestForm::CountingButton *button = nullptr;
 };
 
-TEST_F(ButtonActivation, everyWayOfClickingReachesClickExactlyOnce)
+struct Activation
 {
-    const struct
-    {
-        const char *way;
-        std::function<void(QWidget *)> act;
-        int clicks;
-    } cases[] = {
-        {"mouse click", [](QWidget *b) { QTest::mouseClick(b, Qt::LeftButton); }, 1},
-        {"Space", [](QWidget *b) { QTest::keyClick(b, Qt::Key_Space); }, 1},
-        {"Enter", [](QWidget *b) { QTest::keyClick(b, Qt::Key_Return); }, 1},
-        {"keypad Enter", [](QWidget *b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); },
-         1},
-        {"double-click", [](QWidget *b) { DoubleClick(b); }, 2},
-        {"Shift+Enter", [](QWidget *b) { QTest::keyClick(b, Qt::Key_Return, Qt::ShiftModifier); },
-         0},
-        {"Ctrl+Enter", [](QWidget *b) { QTest::keyClick(b, Qt::Key_Return, Qt::ControlModifier); },
-         0},
-        {"Alt+Enter", [](QWidget *b) { QTest::keyClick(b, Qt::Key_Return, Qt::AltModifier); }, 0},
-        {"Escape", [](QWidget *b) { QTest::keyClick(b, Qt::Key_Escape); }, 0},
-        {"Alt+P", [](QWidget *b) { QTest::keyClick(b, Qt::Key_P, Qt::AltModifier); }, 0},
-        {"right mouse button", [](QWidget *b) { QTest::mouseClick(b, Qt::RightButton); }, 0},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.way);
-        const int before = button->clicks;
-        c.act(button);
-        EXPECT_EQ(button->clicks - before, c.clicks);
-    }
+    const char *what;
+    std::function<void(QWidget *)> act;
+    int clicks;
+    friend void PrintTo(const Activation &row, std::ostream *out) { *out << row.what; }
+};
+
+class ButtonActivationRow : public ButtonActivation, public testing::WithParamInterface<Activation>
+{
+};
+
+TEST_P(ButtonActivationRow, reachesClickAsOftenAsAPersonClicked)
+{
+    GetParam().act(button);
+    EXPECT_EQ(button->clicks, GetParam().clicks);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ButtonActivationRow,
+    testing::Values(
+        Activation{"a mouse click", [](QWidget *b) { QTest::mouseClick(b, Qt::LeftButton); }, 1},
+        Activation{"Space", [](QWidget *b) { QTest::keyClick(b, Qt::Key_Space); }, 1},
+        Activation{"Enter", [](QWidget *b) { QTest::keyClick(b, Qt::Key_Return); }, 1},
+        Activation{"keypad Enter",
+                   [](QWidget *b) { QTest::keyClick(b, Qt::Key_Enter, Qt::KeypadModifier); }, 1},
+        Activation{"a double-click", [](QWidget *b) { DoubleClick(b); }, 2},
+        Activation{"Shift Enter clicks nothing",
+                   [](QWidget *b) { QTest::keyClick(b, Qt::Key_Return, Qt::ShiftModifier); }, 0},
+        Activation{"Ctrl Enter clicks nothing",
+                   [](QWidget *b) { QTest::keyClick(b, Qt::Key_Return, Qt::ControlModifier); }, 0},
+        Activation{"Alt Enter clicks nothing",
+                   [](QWidget *b) { QTest::keyClick(b, Qt::Key_Return, Qt::AltModifier); }, 0},
+        Activation{"Escape clicks nothing", [](QWidget *b) { QTest::keyClick(b, Qt::Key_Escape); },
+                   0},
+        Activation{"Alt P clicks nothing",
+                   [](QWidget *b) { QTest::keyClick(b, Qt::Key_P, Qt::AltModifier); }, 0},
+        Activation{"the right mouse button clicks nothing",
+                   [](QWidget *b) { QTest::mouseClick(b, Qt::RightButton); }, 0}),
+    support::RowNamed());
 
 TEST_F(ButtonActivation, escapeOnTheFormClicksNothingAndNoButtonIsDefault)
 {

@@ -1,3 +1,4 @@
+#include "support/RowName.h"
 #include "support/ScopedSource.h"
 
 #include "components/controls/TComboBox.h"
@@ -47,44 +48,50 @@ protected:
     components::TComboBox combo;
 };
 
-TEST_F(TypeAhead, selectsTheFirstEntryBeginningWithWhatWasTyped)
+struct Typing
 {
-    const struct
-    {
-        const char *what;
-        std::vector<std::pair<char, qint64>> keys;
-        int selected;
-    } cases[] = {
-        {"one letter", {{'w', 0}}, 1},
-        {"letter case ignored", {{'R', 0}}, 4},
-        {"first of two entries with that letter", {{'d', 0}}, 0},
-        {"a longer prefix picks the later one", {{'d', 0}, {'u', 100}}, 5},
-        {"quick keys extend the prefix", {{'t', 0}, {'h', 499}, {'i', 499}}, 2},
-        {"a pause of 500 ms starts anew", {{'d', 0}, {'c', 500}}, 6},
-        {"a long pause starts anew", {{'w', 0}, {'m', 5000}}, 3},
-        {"no match leaves the selection", {{'w', 0}, {'x', 10}}, 1},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        combo.setCurrentIndex(-1);
-        nowMs += 10'000;
-        Type(c.keys, &combo);
-        EXPECT_EQ(combo.currentIndex(), c.selected) << "closed";
+    const char *what;
+    std::vector<std::pair<char, qint64>> keys;
+    int selected;
+    friend void PrintTo(const Typing &row, std::ostream *out) { *out << row.what; }
+};
 
-        // Open, the same keys highlight the same entry; Enter picks it, Esc keeps the selection.
-        for (const Qt::Key close : {Qt::Key_Return, Qt::Key_Escape}) {
-            combo.setCurrentIndex(6);
-            Open();
-            nowMs += 10'000;
-            Type(c.keys, combo.view());
-            const int highlighted = combo.view()->currentIndex().row();
-            EXPECT_EQ(highlighted, c.selected) << "open";
-            QTest::keyClick(combo.view(), close);
-            EXPECT_TRUE(QTest::qWaitFor([this] { return !combo.view()->isVisible(); }));
-            EXPECT_EQ(combo.currentIndex(), close == Qt::Key_Return ? highlighted : 6);
-        }
+class TypeAheadRow : public TypeAhead, public testing::WithParamInterface<Typing>
+{
+};
+
+TEST_P(TypeAheadRow, selectsTheFirstEntryBeginningWithWhatWasTyped)
+{
+    const Typing &c = GetParam();
+    combo.setCurrentIndex(-1);
+    Type(c.keys, &combo);
+    EXPECT_EQ(combo.currentIndex(), c.selected) << "closed";
+
+    // Open, the same keys highlight the same entry; Enter picks it, Esc keeps the selection.
+    for (const Qt::Key close : {Qt::Key_Return, Qt::Key_Escape}) {
+        combo.setCurrentIndex(6);
+        Open();
+        nowMs += 10'000;
+        Type(c.keys, combo.view());
+        const int highlighted = combo.view()->currentIndex().row();
+        EXPECT_EQ(highlighted, c.selected) << "open";
+        QTest::keyClick(combo.view(), close);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !combo.view()->isVisible(); }));
+        EXPECT_EQ(combo.currentIndex(), close == Qt::Key_Return ? highlighted : 6);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypeAheadRow,
+    testing::Values(Typing{"one letter", {{'w', 0}}, 1},
+                    Typing{"letter case ignored", {{'R', 0}}, 4},
+                    Typing{"first of two entries with that letter", {{'d', 0}}, 0},
+                    Typing{"a longer prefix picks the later one", {{'d', 0}, {'u', 100}}, 5},
+                    Typing{"quick keys extend the prefix", {{'t', 0}, {'h', 499}, {'i', 499}}, 2},
+                    Typing{"a pause of 500 ms starts anew", {{'d', 0}, {'c', 500}}, 6},
+                    Typing{"a long pause starts anew", {{'w', 0}, {'m', 5000}}, 3},
+                    Typing{"no match leaves the selection", {{'w', 0}, {'x', 10}}, 1}),
+    support::RowNamed());
 
 TEST_F(TypeAhead, openListEntriesHaveTheItemHeight)
 {

@@ -3,6 +3,7 @@
 #include "components/application/TApplication.h"
 #include "core/Exception.h"
 #include "support/ModalWatcher.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -51,45 +52,55 @@ private:
     int m_saved;
 };
 
-TEST(Application, titleComesFromTheExecutablesName)
+// A text in, a text out.
+struct Text
 {
-    const struct
-    {
-        const char *path, *title;
-    } cases[] = {
-        {"PelquinMagic", "Pelquinmagic"}, {"/usr/bin/PelquinMagic", "Pelquinmagic"},
-        {"Pelquin.Magic.exe", "Pelquin"}, {"pELQUIN", "pelquin"},
-        {"./PELQUIN.EXE", "Pelquin"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.path);
-        EXPECT_EQ(TApplication::TitleFromExecutable(QString::fromLatin1(c.path)),
-                  QString::fromLatin1(c.title));
-    }
+    const char *what;
+    const char *given, *expected;
+    friend void PrintTo(const Text &row, std::ostream *out) { *out << row.what; }
+};
+
+class TitleFromExecutableRow : public testing::TestWithParam<Text>
+{
+};
+
+TEST_P(TitleFromExecutableRow, isTheExecutablesNameUpToItsFirstDot)
+{
+    EXPECT_EQ(TApplication::TitleFromExecutable(QString::fromLatin1(GetParam().given)),
+              QString::fromLatin1(GetParam().expected));
 }
 
-TEST(Application, errorReportAddsAFullStopOnlyAfterCharactersSortingAboveIt)
+INSTANTIATE_TEST_SUITE_P(
+    Paths, TitleFromExecutableRow,
+    testing::Values(Text{"a bare name", "PelquinMagic", "Pelquinmagic"},
+                    Text{"a full path", "/usr/bin/PelquinMagic", "Pelquinmagic"},
+                    Text{"a name with dots", "Pelquin.Magic.exe", "Pelquin"},
+                    Text{"a first letter in lower case", "pELQUIN", "pelquin"},
+                    Text{"a relative path in capitals", "./PELQUIN.EXE", "Pelquin"}),
+    support::RowNamed());
+
+class ErrorReportTextRow : public testing::TestWithParam<Text>
 {
-    const struct
-    {
-        const char *message, *shown;
-    } cases[] = {
-        {"Disk full", "Disk full."},
-        {"Done.", "Done."},
-        {"Stop!", "Stop!"},
-        {"(see above)", "(see above)"},
-        {"one, two,", "one, two,"},
-        {"trailing blank ", "trailing blank "},
-        {"", ""},
-        {"ends in 7", "ends in 7."},
-        {"slash/", "slash/."},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.message << '"');
-        EXPECT_EQ(TApplication::ErrorReportText(QString::fromLatin1(c.message)),
-                  QString::fromLatin1(c.shown));
-    }
+};
+
+TEST_P(ErrorReportTextRow, addsAFullStopOnlyAfterCharactersSortingAboveIt)
+{
+    EXPECT_EQ(TApplication::ErrorReportText(QString::fromLatin1(GetParam().given)),
+              QString::fromLatin1(GetParam().expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorReportTextRow,
+    testing::Values(Text{"a letter gets one", "Disk full", "Disk full."},
+                    Text{"a full stop keeps its own", "Done.", "Done."},
+                    Text{"an exclamation mark gets none", "Stop!", "Stop!"},
+                    Text{"a parenthesis gets none", "(see above)", "(see above)"},
+                    Text{"a comma gets none", "one, two,", "one, two,"},
+                    Text{"a blank gets none", "trailing blank ", "trailing blank "},
+                    Text{"an empty message stays empty", "", ""},
+                    Text{"a digit gets one", "ends in 7", "ends in 7."},
+                    Text{"a slash gets one", "slash/", "slash/."}),
+    support::RowNamed());
 
 TEST(Application, anErrorInAHandlerIsReportedAndTheProgramCarriesOn)
 {

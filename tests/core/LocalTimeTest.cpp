@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "support/RowName.h"
 #include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -14,29 +15,50 @@ system_clock::time_point Utc(year_month_day date, milliseconds timeOfDay)
     return sys_days{date} + timeOfDay;
 }
 
-TEST(LocalMoment, followsTheZoneAcrossDaylightSavingChanges)
+struct LocalReading
 {
-    ScopedTimeZone berlin("Europe/Berlin");
-    const struct
-    {
-        system_clock::time_point instant;
-        core::DateTimeFields local;
-    } cases[] = {
-        {Utc(2026y / 7 / 1, 10h), {2026, 7, 1, 12, 0, 0, 0}}, // summer: two hours ahead
-        {Utc(2026y / 12 / 15, 10h), {2026, 12, 15, 11, 0, 0, 0}},
-        // The autumn change: one UTC second apart, the wall clock falls back almost an hour.
-        {Utc(2026y / 10 / 25, 59min + 59s + 500ms), {2026, 10, 25, 2, 59, 59, 500}},
-        {Utc(2026y / 10 / 25, 1h + 500ms), {2026, 10, 25, 2, 0, 0, 500}},
-        // The spring change: the wall clock skips from two to three.
-        {Utc(2027y / 3 / 28, 59min + 59s + 999ms), {2027, 3, 28, 1, 59, 59, 999}},
-        {Utc(2027y / 3 / 28, 1h), {2027, 3, 28, 3, 0, 0, 0}},
-        // Before 1970 the milliseconds still count forward within the second.
-        {Utc(1969y / 12 / 31, 23h + 59min + 59s + 250ms), {1970, 1, 1, 0, 59, 59, 250}},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(core::DecodeMoment(core::LocalMoment(c.instant)), c.local)
-            << c.local.year << '-' << c.local.month << '-' << c.local.day << ' ' << c.local.hour;
+    const char *what;
+    system_clock::time_point instant;
+    core::DateTimeFields local;
+    friend void PrintTo(const LocalReading &row, std::ostream *out) { *out << row.what; }
+};
+
+class LocalMomentInBerlin : public testing::TestWithParam<LocalReading>
+{
+protected:
+    ScopedTimeZone berlin{"Europe/Berlin"};
+};
+
+TEST_P(LocalMomentInBerlin, followsTheZoneAcrossDaylightSavingChanges)
+{
+    EXPECT_EQ(core::DecodeMoment(core::LocalMoment(GetParam().instant)), GetParam().local);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Instants, LocalMomentInBerlin,
+    testing::Values(
+        LocalReading{
+            "summer is two hours ahead", Utc(2026y / 7 / 1, 10h), {2026, 7, 1, 12, 0, 0, 0}},
+        LocalReading{
+            "winter is one hour ahead", Utc(2026y / 12 / 15, 10h), {2026, 12, 15, 11, 0, 0, 0}},
+        // The autumn change: one UTC second apart, the wall clock falls back almost an hour.
+        LocalReading{"the last moment of summer time",
+                     Utc(2026y / 10 / 25, 59min + 59s + 500ms),
+                     {2026, 10, 25, 2, 59, 59, 500}},
+        LocalReading{"a second later the clock falls back",
+                     Utc(2026y / 10 / 25, 1h + 500ms),
+                     {2026, 10, 25, 2, 0, 0, 500}},
+        // The spring change: the wall clock skips from two to three.
+        LocalReading{"the last moment of winter time",
+                     Utc(2027y / 3 / 28, 59min + 59s + 999ms),
+                     {2027, 3, 28, 1, 59, 59, 999}},
+        LocalReading{"a millisecond later the clock skips an hour",
+                     Utc(2027y / 3 / 28, 1h),
+                     {2027, 3, 28, 3, 0, 0, 0}},
+        LocalReading{"before 1970 the milliseconds still count forward",
+                     Utc(1969y / 12 / 31, 23h + 59min + 59s + 250ms),
+                     {1970, 1, 1, 0, 59, 59, 250}}),
+    support::RowNamed());
 
 // The zone is read at each reading: a zone changed while the program runs shows in the next one.
 // Only the variable changes here; nothing tells the C library to look again.

@@ -1,4 +1,5 @@
 #include "core/Moment.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +13,35 @@ namespace {
 
 struct KnownMoment
 {
+    const char *what;
     DateTimeFields fields;
     core::Moment moment;
+    friend void PrintTo(const KnownMoment &row, std::ostream *out) { *out << row.what; }
 };
 
-TEST(Moment, encodesKnownDatesAndTimes)
+class KnownMomentRow : public testing::TestWithParam<KnownMoment>
 {
-    const KnownMoment cases[] = {
-        {{1899, 12, 30, 0, 0, 0, 0}, 0.0},   // the zero moment
-        {{1899, 12, 30, 12, 0, 0, 0}, 0.5},  // noon is half a day
-        {{1900, 1, 1, 6, 0, 0, 0}, 2.25},    // a quarter day into the third
-        {{2000, 1, 1, 0, 0, 0, 0}, 36526.0}, // a leap century's first day
-        {{1899, 12, 29, 6, 0, 0, 0}, -1.25}, // before the zero moment the time still runs forward
-        {{1, 1, 1, 0, 0, 0, 0}, -693593.0},  // first day of the range
-        {{9999, 12, 31, 0, 0, 0, 0}, 2958465.0}, // last day of the range
-    };
-    for (const auto &c : cases) {
-        EXPECT_DOUBLE_EQ(EncodeMoment(c.fields), c.moment) << c.fields.year;
-        EXPECT_EQ(DecodeMoment(c.moment), c.fields) << c.moment;
-    }
+};
+
+TEST_P(KnownMomentRow, encodesAndDecodesAsDaysSinceTheZeroMoment)
+{
+    EXPECT_DOUBLE_EQ(EncodeMoment(GetParam().fields), GetParam().moment);
+    EXPECT_EQ(DecodeMoment(GetParam().moment), GetParam().fields);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, KnownMomentRow,
+    testing::Values(KnownMoment{"the zero moment", {1899, 12, 30, 0, 0, 0, 0}, 0.0},
+                    KnownMoment{"noon is half a day", {1899, 12, 30, 12, 0, 0, 0}, 0.5},
+                    KnownMoment{"a quarter day into the third", {1900, 1, 1, 6, 0, 0, 0}, 2.25},
+                    KnownMoment{"a leap century's first day", {2000, 1, 1, 0, 0, 0, 0}, 36526.0},
+                    KnownMoment{"before the zero moment the time still runs forward",
+                                {1899, 12, 29, 6, 0, 0, 0},
+                                -1.25},
+                    KnownMoment{"the first day of the range", {1, 1, 1, 0, 0, 0, 0}, -693593.0},
+                    KnownMoment{
+                        "the last day of the range", {9999, 12, 31, 0, 0, 0, 0}, 2958465.0}),
+    support::RowNamed());
 
 TEST(Moment, roundTripsEveryDayOfTheRange)
 {

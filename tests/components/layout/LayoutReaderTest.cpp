@@ -30,39 +30,54 @@ QString WithProperty(const QString &value)
         .arg(value);
 }
 
-TEST(LayoutReader, everyKindOfValueIsReadAsWritten)
+struct WrittenValue
 {
-    const struct
-    {
-        const char *xml;
-        LayoutValue value;
-    } cases[] = {
-        {"<string>Tom &amp; Jerry</string>", QStringLiteral("Tom & Jerry")},
-        {"<string></string>", QString()},
-        {"<number>-12</number>", -12},
-        {"<bool>true</bool>", true},
-        {"<bool>false</bool>", false},
-        {"<rect><x>1</x><y>2</y><width>30</width><height>40</height></rect>", QRect(1, 2, 30, 40)},
-        {"<font><pointsize>9</pointsize><bold>true</bold></font>",
-         FontParts{std::nullopt, 9, true, std::nullopt}},
-        {"<font><family>Tahoma</family><italic>false</italic></font>",
-         FontParts{QStringLiteral("Tahoma"), std::nullopt, std::nullopt, false}},
-        {"<enum> TTaskDialog::tdiNone </enum>",
-         EnumerationKeys{{QStringLiteral("TTaskDialog::tdiNone")}, false}},
-        {"<set>Anchoring::akTop | akRight</set>",
-         EnumerationKeys{{QStringLiteral("Anchoring::akTop"), QStringLiteral("akRight")}, true}},
-        {"<set></set>", EnumerationKeys{{}, true}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.xml);
-        const Layout layout = Read(WithProperty(QString::fromUtf8(c.xml)));
-        ASSERT_EQ(layout.window.properties.size(), 1u);
-        const LayoutProperty &property = layout.window.properties.front();
-        EXPECT_EQ(property.name, "Value");
-        EXPECT_EQ(property.line, 3);
-        EXPECT_TRUE(property.value == c.value);
-    }
+    const char *what;
+    const char *xml;
+    LayoutValue value;
+    friend void PrintTo(const WrittenValue &row, std::ostream *out) { *out << row.what; }
+};
+
+class LayoutReaderValue : public testing::TestWithParam<WrittenValue>
+{
+};
+
+TEST_P(LayoutReaderValue, isReadAsWritten)
+{
+    const Layout layout = Read(WithProperty(QString::fromUtf8(GetParam().xml)));
+    ASSERT_EQ(layout.window.properties.size(), 1u);
+    const LayoutProperty &property = layout.window.properties.front();
+    EXPECT_EQ(property.name, "Value");
+    EXPECT_EQ(property.line, 3);
+    EXPECT_TRUE(property.value == GetParam().value);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LayoutReaderValue,
+    testing::Values(
+        WrittenValue{"a string with an entity", "<string>Tom &amp; Jerry</string>",
+                     QStringLiteral("Tom & Jerry")},
+        WrittenValue{"an empty string", "<string></string>", QString()},
+        WrittenValue{"a negative number", "<number>-12</number>", -12},
+        WrittenValue{"true", "<bool>true</bool>", true},
+        WrittenValue{"false", "<bool>false</bool>", false},
+        WrittenValue{"a rectangle",
+                     "<rect><x>1</x><y>2</y><width>30</width><height>40</height></rect>",
+                     QRect(1, 2, 30, 40)},
+        WrittenValue{"a font's size and weight",
+                     "<font><pointsize>9</pointsize><bold>true</bold></font>",
+                     FontParts{std::nullopt, 9, true, std::nullopt}},
+        WrittenValue{"a font's family and slant",
+                     "<font><family>Tahoma</family><italic>false</italic></font>",
+                     FontParts{QStringLiteral("Tahoma"), std::nullopt, std::nullopt, false}},
+        WrittenValue{"an enumeration key qualified and padded",
+                     "<enum> TTaskDialog::tdiNone </enum>",
+                     EnumerationKeys{{QStringLiteral("TTaskDialog::tdiNone")}, false}},
+        WrittenValue{
+            "a set of keys qualified or bare", "<set>Anchoring::akTop | akRight</set>",
+            EnumerationKeys{{QStringLiteral("Anchoring::akTop"), QStringLiteral("akRight")}, true}},
+        WrittenValue{"an empty set", "<set></set>", EnumerationKeys{{}, true}}),
+    support::RowNamed());
 
 TEST(LayoutReader, controlsTabOrderAndConnectionsKeepTheirOrderAndLines)
 {

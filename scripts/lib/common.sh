@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev
-    libgtest-dev googletest
+    libgtest-dev googletest clang-format
     fonts-dejavu-core
     xvfb xdotool imagemagick x11-utils dbus python3 python3-xlib strace valgrind
     openbox at-spi2-core python3-pyatspi python3-pytest faketime adwaita-qt6

@@ -1,6 +1,7 @@
 #include "support/FixedClock.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
+#include "support/RowName.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -23,35 +24,39 @@ void Collect(QAccessibleInterface *node, std::map<QObject *, QAccessibleInterfac
         Collect(node->child(i), found);
 }
 
-TEST_F(ScreenReaders, reachEveryControlByNameWithItsHintAsDescription)
+struct Named
+{
+    const char *what; // the control's name, as a screen reader says it
+    const char *control;
+    friend void PrintTo(const Named &row, std::ostream *out) { *out << row.what; }
+};
+
+class ScreenReadersReach : public ScreenReaders, public testing::WithParamInterface<Named>
+{
+};
+
+TEST_P(ScreenReadersReach, theControlByNameWithItsHintAsDescription)
 {
     std::map<QObject *, QAccessibleInterface *> found;
     Collect(QAccessible::queryAccessibleInterface(&form()), found);
-
-    const struct
-    {
-        QWidget *control;
-        const char *name;
-    } controls[] = {
-        {form().Button1, "Add Strings"},
-        {form().CheckBox1, "A nifty but useless checkbox"},
-        {form().cmbDateStuff, "Date function"},
-        {form().ProgressBar1, "Progress"},
-        {form().TrackBar1, "Progress control"},
-        {form().Button2, "Task Dialog"},
-        {form().LabeledEdit1, "asdfasdadsf"},
-        {form().StringGrid1, "Lines"},
-        {form().LinkLabel1, "click to launch tolvane Concepts"},
-        {form().Label1, "Label1"},
-    };
-    for (const auto &c : controls) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(found.count(c.control)) << c.name << " is not reachable";
-        QAccessibleInterface *node = found.at(c.control);
-        EXPECT_EQ(node->text(QAccessible::Name), QString::fromLatin1(c.name));
-        EXPECT_EQ(node->text(QAccessible::Description), c.control->property("Hint").toString());
-    }
+    auto *control = form().findChild<QWidget *>(QString::fromLatin1(GetParam().control));
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(found.count(control)) << "not reachable from the window";
+    QAccessibleInterface *node = found.at(control);
+    EXPECT_EQ(node->text(QAccessible::Name), QString::fromLatin1(GetParam().what));
+    EXPECT_EQ(node->text(QAccessible::Description), control->property("Hint").toString());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ScreenReadersReach,
+    testing::Values(Named{"Add Strings", "Button1"},
+                    Named{"A nifty but useless checkbox", "CheckBox1"},
+                    Named{"Date function", "cmbDateStuff"}, Named{"Progress", "ProgressBar1"},
+                    Named{"Progress control", "TrackBar1"}, Named{"Task Dialog", "Button2"},
+                    Named{"asdfasdadsf", "LabeledEdit1"}, Named{"Lines", "StringGrid1"},
+                    Named{"click to launch tolvane Concepts", "LinkLabel1"},
+                    Named{"Label1", "Label1"}),
+    support::RowNamed());
 
 TEST_F(ScreenReaders, readTheLinesOfTheGrid)
 {

@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "support/RowName.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -144,36 +145,46 @@ TEST_F(MainWindowLayout, gridStartsWithABlankFixedRowAndOneBlankCurrentRow)
               QVariant(QApplication::palette().button()));
 }
 
-TEST_F(MainWindowLayout, anchorsOnResize)
+struct Resize
 {
-    const struct
-    {
-        QSize size;
-        int button1X, comboWidth;
-    } cases[] = {
-        {{608, 399}, 522, 223},       // wider and taller
-        {{300, 200}, 214, 123 - 208}, // smaller than the controls: they are clipped
-        {{508, 349}, 422, 123},
-    };
-    for (const auto &c : cases) {
-        form().resize(c.size);
-        EXPECT_EQ(form().Button1->geometry(), QRect(c.button1X, 8, 78, 25)) << c.size.width();
-        EXPECT_EQ(form().cmbDateStuff->geometry().topLeft(), QPoint(296, 10));
-        EXPECT_EQ(form().cmbDateStuff->geometry().width(), std::max(c.comboWidth, 0));
-        EXPECT_EQ(form().ProgressBar1->geometry(),
-                  QRect(0, c.size.height() - 17, c.size.width(), 17));
-        for (const auto &expected : Controls) {
-            const QString name = QString::fromLatin1(expected.name);
-            if (name == QLatin1String("Button1") || name == QLatin1String("cmbDateStuff") ||
-                name == QLatin1String("ProgressBar1"))
-                continue;
-            EXPECT_EQ(form().findChild<QWidget *>(name)->geometry(), expected.geometry)
-                << expected.name;
-        }
-        for (QScrollBar *bar : form().findChildren<QScrollBar *>())
-            EXPECT_FALSE(bar->isVisible() && bar->parentWidget() == &form());
+    const char *what;
+    QSize size;
+    int button1X, comboWidth;
+    friend void PrintTo(const Resize &row, std::ostream *out) { *out << row.what; }
+};
+
+class MainWindowResize : public MainWindowLayout, public testing::WithParamInterface<Resize>
+{
+};
+
+TEST_P(MainWindowResize, anchoredControlsFollowTheEdgesAndTheRestStay)
+{
+    const Resize &c = GetParam();
+    form().resize(c.size);
+    EXPECT_EQ(form().Button1->geometry(), QRect(c.button1X, 8, 78, 25));
+    EXPECT_EQ(form().cmbDateStuff->geometry().topLeft(), QPoint(296, 10));
+    EXPECT_EQ(form().cmbDateStuff->geometry().width(), std::max(c.comboWidth, 0));
+    EXPECT_EQ(form().ProgressBar1->geometry(), QRect(0, c.size.height() - 17, c.size.width(), 17));
+    for (const auto &expected : Controls) {
+        const QString name = QString::fromLatin1(expected.name);
+        if (name == QLatin1String("Button1") || name == QLatin1String("cmbDateStuff") ||
+            name == QLatin1String("ProgressBar1"))
+            continue;
+        EXPECT_EQ(form().findChild<QWidget *>(name)->geometry(), expected.geometry)
+            << expected.name;
     }
+    for (QScrollBar *bar : form().findChildren<QScrollBar *>())
+        EXPECT_FALSE(bar->isVisible() && bar->parentWidget() == &form());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MainWindowResize,
+                         testing::Values(Resize{"wider and taller", {608, 399}, 522, 223},
+                                         Resize{"smaller than the controls, which are clipped",
+                                                {300, 200},
+                                                214,
+                                                123 - 208},
+                                         Resize{"the design size itself", {508, 349}, 422, 123}),
+                         support::RowNamed());
 
 TEST_F(MainWindowLayout, tabCyclesThroughTheTabStopsBothWays)
 {

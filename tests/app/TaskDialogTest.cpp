@@ -1,6 +1,7 @@
 #include "support/ClassicStyle.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
+#include "support/RowName.h"
 
 #include <QLabel>
 #include <QTest>
@@ -93,50 +94,59 @@ TEST_F(TaskDialog, showsItsSettingsAndExpandsItsDetails)
     EXPECT_EQ(form().TaskDialog1->ModalResult(), TTaskDialog::mrOk);
 }
 
-TEST_F(TaskDialog, everyWayOfClosingItGivesTheWindowBackUnchanged)
+struct Closing
 {
-    const struct
-    {
-        const char *way;
-        std::function<void(QWidget *)> close;
-        int result;
-    } cases[] = {
-        {"OK",
-         [](QWidget *d) {
-             QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("OK")), Qt::LeftButton);
-         },
-         TTaskDialog::mrOk},
-        {"Cancel",
-         [](QWidget *d) {
-             QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("Cancel")), Qt::LeftButton);
-         },
-         TTaskDialog::mrCancel},
-        {"Escape", [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); }, TTaskDialog::mrCancel},
-        {"Enter on the default button",
-         [](QWidget *d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); }, TTaskDialog::mrOk},
-        {"close box", [](QWidget *d) { d->close(); }, TTaskDialog::mrCancel},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.way);
-        form().Button2->setFocus();
-        const int progress = form().ProgressBar1->value();
-        const int rows = form().StringGrid1->RowCount();
-        ModalWatcher watcher(c.close);
-        // Two seconds apart in the eyes of the click guard.
-        form().Button2->LastClickTime = core::ZeroMoment;
-        QTest::mouseClick(form().Button2, Qt::LeftButton);
+    const char *what;
+    std::function<void(QWidget *)> close;
+    int result;
+    friend void PrintTo(const Closing &row, std::ostream *out) { *out << row.what; }
+};
 
-        ASSERT_EQ(watcher.seen().size(), 1u);
-        EXPECT_FALSE(form().TaskDialog1->isVisible());
-        EXPECT_EQ(form().TaskDialog1->ModalResult(), c.result);
-        EXPECT_TRUE(form().isEnabled());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form(); }));
-        EXPECT_EQ(QApplication::focusWidget(), form().Button2);
-        EXPECT_EQ(form().ProgressBar1->value(), progress);
-        EXPECT_EQ(form().StringGrid1->RowCount(), rows);
-        EXPECT_EQ(form().ModalResult(), 0);
-    }
+class TaskDialogClosing : public TaskDialog, public testing::WithParamInterface<Closing>
+{
+};
+
+TEST_P(TaskDialogClosing, givesTheWindowBackUnchanged)
+{
+    form().Button2->setFocus();
+    const int progress = form().ProgressBar1->value();
+    const int rows = form().StringGrid1->RowCount();
+    ModalWatcher watcher(GetParam().close);
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_FALSE(form().TaskDialog1->isVisible());
+    EXPECT_EQ(form().TaskDialog1->ModalResult(), GetParam().result);
+    EXPECT_TRUE(form().isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form(); }));
+    EXPECT_EQ(QApplication::focusWidget(), form().Button2);
+    EXPECT_EQ(form().ProgressBar1->value(), progress);
+    EXPECT_EQ(form().StringGrid1->RowCount(), rows);
+    EXPECT_EQ(form().ModalResult(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TaskDialogClosing,
+    testing::Values(Closing{"OK",
+                            [](QWidget *d) {
+                                QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("OK")),
+                                                  Qt::LeftButton);
+                            },
+                            TTaskDialog::mrOk},
+                    Closing{"Cancel",
+                            [](QWidget *d) {
+                                QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("Cancel")),
+                                                  Qt::LeftButton);
+                            },
+                            TTaskDialog::mrCancel},
+                    Closing{"Escape", [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); },
+                            TTaskDialog::mrCancel},
+                    Closing{"Enter on the default button",
+                            [](QWidget *d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); },
+                            TTaskDialog::mrOk},
+                    Closing{"the close box", [](QWidget *d) { d->close(); },
+                            TTaskDialog::mrCancel}),
+    support::RowNamed());
 
 TEST(TaskDialogClassicStyle, refusesToShowAndTheLinkLabelShowsItsMarkup)
 {

@@ -1,6 +1,9 @@
 #include "components/grid/TStringGrid.h"
 #include "components/grid/StringGridRows.h"
 
+#include "support/RowName.h"
+#include "support/StaysAbsent.h"
+
 #include <gtest/gtest.h>
 
 #include <QDebug>
@@ -170,123 +173,147 @@ QImage Expected(TStringGrid &grid, int topRow)
         reference.setCurrentIndex(reference.model()->index(1 + grid.Row() - topRow, 0));
     else
         reference.selectionModel()->clear();
-    QTest::qWait(50);
-    return Shown(reference);
+    // Rendered now, from the state just set: nothing of it has to reach the screen first.
+    const QImage rendered = reference.grab().toImage();
+    const QRect view = reference.viewport()->geometry();
+    const qreal ratio = rendered.devicePixelRatio();
+    return rendered.copy(QRect(view.topLeft() * ratio, view.size() * ratio));
 }
 
-TEST(StringGridView, fixedRowStaysScrollingIsByWholeRowsAndTheCurrentCellStaysOnNormalRows)
+using State = std::function<void(TStringGrid &)>;
+
+struct GridState
 {
-    using State = std::function<void(TStringGrid &)>;
-    const struct
-    {
-        const char *what;
-        int lines;
-        State state;
-        int topRow, currentRow, maximum;
-    } cases[] = {
-        {"blank", 0, [](TStringGrid &) {}, 1, 1, 0},
-        {"overflowing", 50, [](TStringGrid &) {}, 1, 1, 41},
-        {"without the focus", 50, [](TStringGrid &grid) { grid.clearFocus(); }, 1, 1, 41},
-        {"scrolled to the middle", 50,
-         [](TStringGrid &grid) { grid.verticalScrollBar()->setValue(20); }, 21, 1, 41},
-        {"scrolled to the end: the last row whole at the bottom", 50,
-         [](TStringGrid &grid) {
-             grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-         },
-         42, 1, 41},
-        {"a wheel notch scrolls three whole rows", 50, [](TStringGrid &grid) { Wheel(grid, 1); }, 4,
-         1, 41},
-        {"shorter than a row", 50, [](TStringGrid &grid) { grid.resize(204, 20); }, 1, 1, 50},
-        {"taller than its lines", 3, [](TStringGrid &grid) { grid.resize(204, 400); }, 1, 1, 0},
-        {"Up, Home and Page Up never reach the fixed row", 50,
-         [](TStringGrid &grid) {
-             for (Qt::Key key : {Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp})
-                 QTest::keyClick(&grid, key);
-         },
-         1, 1, 41},
-        {"paged down twice and back up one: the current cell kept in view", 50,
-         [](TStringGrid &grid) {
-             QTest::keyClick(&grid, Qt::Key_PageDown);
-             QTest::keyClick(&grid, Qt::Key_PageDown);
-             QTest::keyClick(&grid, Qt::Key_Up);
-         },
-         12, 20, 41},
-        {"End goes to the last row and shows it", 50,
-         [](TStringGrid &grid) { QTest::keyClick(&grid, Qt::Key_End); }, 42, 51, 41},
-        {"Home comes back to the first normal row", 50,
-         [](TStringGrid &grid) {
-             QTest::keyClick(&grid, Qt::Key_End);
-             QTest::keyClick(&grid, Qt::Key_Home);
-         },
-         1, 1, 41},
-        {"a click on the fixed row picks nothing", 50,
-         [](TStringGrid &grid) {
-             grid.verticalScrollBar()->setValue(5);
-             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 12));
-         },
-         6, 1, 41},
-        {"a click on a row picks it", 50,
-         [](TStringGrid &grid) {
-             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 24 * 3 + 5));
-         },
-         1, 3, 41},
-        {"a click on the partly shown last row brings it whole into view", 50,
-         [](TStringGrid &grid) {
-             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 270));
-         },
-         2, 11, 41},
-        {"a click below the last row picks nothing", 3,
-         [](TStringGrid &grid) {
-             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 200));
-         },
-         1, 1, 0},
-        {"lines appended at the top of the view", 5,
-         [](TStringGrid &grid) {
-             QApplication::processEvents();
-             AppendLines(grid, 20);
-         },
-         1, 1, 16},
-        {"lines appended in the middle of the view", 50,
-         [](TStringGrid &grid) {
-             grid.verticalScrollBar()->setValue(20);
-             QApplication::processEvents();
-             AppendLines(grid, 3);
-         },
-         21, 1, 44},
-        {"lines appended at the end of the view", 50,
-         [](TStringGrid &grid) {
-             grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-             QApplication::processEvents();
-             AppendLines(grid, 3);
-         },
-         42, 1, 44},
-        {"lines taken away from beneath the view", 50,
-         [](TStringGrid &grid) {
-             grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-             QApplication::processEvents();
-             grid.SetRowCount(8);
-         },
-         1, 1, 0},
+    const char *what;
+    int lines;
+    State state;
+    int topRow, currentRow, maximum;
+    friend void PrintTo(const GridState &row, std::ostream *out) { *out << row.what; }
+};
+
+class StringGridView : public testing::TestWithParam<GridState>
+{
+};
+
+TEST_P(StringGridView, fixedRowStaysScrollingIsByWholeRowsAndTheCurrentCellStaysOnNormalRows)
+{
+    const GridState &c = GetParam();
+    TStringGrid grid;
+    Fill(grid, c.lines);
+    grid.show();
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    c.state(grid);
+    // Delayed layouts and repaints land in the event loop: what shows is what it comes to.
+    const auto reached = [&] {
+        return grid.TopRow() == c.topRow && grid.Row() == c.currentRow &&
+               grid.verticalScrollBar()->maximum() == c.maximum &&
+               grid.verticalScrollBar()->value() == c.topRow - 1 &&
+               grid.verticalScrollBar()->isVisible() == (c.maximum > 0);
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        TStringGrid grid;
-        Fill(grid, c.lines);
-        grid.show();
-        grid.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
-        grid.setFocus();
-        c.state(grid);
-        QTest::qWait(50); // every delayed layout and repaint lands
-        EXPECT_EQ(grid.TopRow(), c.topRow);
-        EXPECT_EQ(grid.Row(), c.currentRow);
-        EXPECT_EQ(grid.verticalScrollBar()->maximum(), c.maximum);
-        EXPECT_EQ(grid.verticalScrollBar()->value(), c.topRow - 1);
-        EXPECT_EQ(grid.verticalScrollBar()->isVisible(), c.maximum > 0);
-        const QImage shown = Shown(grid); // before the oracle's window takes the activation
-        EXPECT_EQ(shown, Expected(grid, c.topRow));
-    }
+    EXPECT_TRUE(QTest::qWaitFor(reached));
+    EXPECT_EQ(grid.TopRow(), c.topRow);
+    EXPECT_EQ(grid.Row(), c.currentRow);
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), c.maximum);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), c.topRow - 1);
+    EXPECT_EQ(grid.verticalScrollBar()->isVisible(), c.maximum > 0);
+    const QImage expected = Expected(grid, c.topRow);
+    grid.activateWindow(); // back from the oracle's window, for the current cell's focused look
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(grid) == expected; }))
+        << "the screen never showed what the oracle shows";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    States, StringGridView,
+    testing::Values(
+        GridState{"blank", 0, [](TStringGrid &) {}, 1, 1, 0},
+        GridState{"overflowing", 50, [](TStringGrid &) {}, 1, 1, 41},
+        GridState{"without the focus", 50, [](TStringGrid &grid) { grid.clearFocus(); }, 1, 1, 41},
+        GridState{"scrolled to the middle", 50,
+                  [](TStringGrid &grid) { grid.verticalScrollBar()->setValue(20); }, 21, 1, 41},
+        GridState{"scrolled to the end: the last row whole at the bottom", 50,
+                  [](TStringGrid &grid) {
+                      grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+                  },
+                  42, 1, 41},
+        GridState{"a wheel notch scrolls three whole rows", 50,
+                  [](TStringGrid &grid) { Wheel(grid, 1); }, 4, 1, 41},
+        GridState{"shorter than a row", 50, [](TStringGrid &grid) { grid.resize(204, 20); }, 1, 1,
+                  50},
+        GridState{"taller than its lines", 3, [](TStringGrid &grid) { grid.resize(204, 400); }, 1,
+                  1, 0},
+        GridState{"Up, Home and Page Up never reach the fixed row", 50,
+                  [](TStringGrid &grid) {
+                      for (Qt::Key key : {Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp})
+                          QTest::keyClick(&grid, key);
+                  },
+                  1, 1, 41},
+        GridState{"paged down twice and back up one: the current cell kept in view", 50,
+                  [](TStringGrid &grid) {
+                      QTest::keyClick(&grid, Qt::Key_PageDown);
+                      QTest::keyClick(&grid, Qt::Key_PageDown);
+                      QTest::keyClick(&grid, Qt::Key_Up);
+                  },
+                  12, 20, 41},
+        GridState{"End goes to the last row and shows it", 50,
+                  [](TStringGrid &grid) { QTest::keyClick(&grid, Qt::Key_End); }, 42, 51, 41},
+        GridState{"Home comes back to the first normal row", 50,
+                  [](TStringGrid &grid) {
+                      QTest::keyClick(&grid, Qt::Key_End);
+                      QTest::keyClick(&grid, Qt::Key_Home);
+                  },
+                  1, 1, 41},
+        GridState{"a click on the fixed row picks nothing", 50,
+                  [](TStringGrid &grid) {
+                      grid.verticalScrollBar()->setValue(5);
+                      QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 12));
+                  },
+                  6, 1, 41},
+        GridState{"a click on a row picks it", 50,
+                  [](TStringGrid &grid) {
+                      QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                                        RowCentre(grid, 24 * 3 + 5));
+                  },
+                  1, 3, 41},
+        GridState{"a click on the partly shown last row brings it whole into view", 50,
+                  [](TStringGrid &grid) {
+                      QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 270));
+                  },
+                  2, 11, 41},
+        GridState{"a click below the last row picks nothing", 3,
+                  [](TStringGrid &grid) {
+                      QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowCentre(grid, 200));
+                  },
+                  1, 1, 0},
+        GridState{"lines appended at the top of the view", 5,
+                  [](TStringGrid &grid) {
+                      QApplication::processEvents();
+                      AppendLines(grid, 20);
+                  },
+                  1, 1, 16},
+        GridState{"lines appended in the middle of the view", 50,
+                  [](TStringGrid &grid) {
+                      grid.verticalScrollBar()->setValue(20);
+                      QApplication::processEvents();
+                      AppendLines(grid, 3);
+                  },
+                  21, 1, 44},
+        GridState{"lines appended at the end of the view", 50,
+                  [](TStringGrid &grid) {
+                      grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+                      QApplication::processEvents();
+                      AppendLines(grid, 3);
+                  },
+                  42, 1, 44},
+        GridState{"lines taken away from beneath the view", 50,
+                  [](TStringGrid &grid) {
+                      grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+                      QApplication::processEvents();
+                      grid.SetRowCount(8);
+                  },
+                  1, 1, 0}),
+    support::RowNamed());
 
 std::string Text(const QRegion &region)
 {
@@ -301,6 +328,7 @@ class PaintedRegion : public QObject
 public:
     explicit PaintedRegion(QWidget &viewport) { viewport.installEventFilter(this); }
     QRegion Take() { return std::exchange(m_region, QRegion()); }
+    const QRegion &Region() const { return m_region; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -314,40 +342,50 @@ private:
     QRegion m_region;
 };
 
-TEST(StringGridView, anAppendRepaintsOnlyTheRowItAdds)
+struct Append
 {
-    const struct
-    {
-        const char *what;
-        int lines;
-        bool scrolledToTheEnd;
-        int newRowTop; // in the view, or -1 where the new row lies out of view
-    } cases[] = {
-        {"the new row in view", 5, false, 7 * RowHeight},
-        {"the new row below the view", 50, false, -1},
-        {"scrolled to the end: the new row shows in part beneath the last", 50, true,
-         11 * RowHeight},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        TStringGrid grid;
-        Fill(grid, c.lines);
-        grid.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-        if (c.scrolledToTheEnd)
-            grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-        QTest::qWait(50);
-        PaintedRegion painted(*grid.viewport());
-        AppendLines(grid, 1);
-        QTest::qWait(50);
-        const QRegion region = painted.Take();
-        const QRect viewport = grid.viewport()->rect();
-        if (c.newRowTop < 0)
-            EXPECT_TRUE(region.isEmpty()) << Text(region);
-        else
-            EXPECT_EQ(Text(region),
-                      Text(QRegion(0, c.newRowTop, viewport.width(), RowHeight) & viewport));
+    const char *what;
+    int lines;
+    bool scrolledToTheEnd;
+    int newRowTop; // in the view, or -1 where the new row lies out of view
+    friend void PrintTo(const Append &row, std::ostream *out) { *out << row.what; }
+};
+
+class StringGridAppend : public testing::TestWithParam<Append>
+{
+};
+
+TEST_P(StringGridAppend, repaintsOnlyTheRowItAdds)
+{
+    const Append &c = GetParam();
+    TStringGrid grid;
+    Fill(grid, c.lines);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    PaintedRegion painted(*grid.viewport());
+    const QRect viewport = grid.viewport()->rect();
+    if (c.scrolledToTheEnd) {
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return painted.Region().contains(viewport); }));
     }
+    painted.Take();
+    AppendLines(grid, 1);
+    const QRegion newRow = c.newRowTop < 0
+                               ? QRegion()
+                               : QRegion(0, c.newRowTop, viewport.width(), RowHeight) & viewport;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (newRow - painted.Region()).isEmpty(); }))
+        << "the new row was not repainted";
+    EXPECT_TRUE(support::StaysAbsentFor([&] { return !(painted.Region() - newRow).isEmpty(); },
+                                        std::chrono::milliseconds(50)))
+        << "repainted beyond the new row: " << Text(painted.Region());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Appends, StringGridAppend,
+    testing::Values(Append{"the new row in view", 5, false, 7 * RowHeight},
+                    Append{"the new row below the view", 50, false, -1},
+                    Append{"scrolled to the end: the new row shows in part beneath the last", 50,
+                           true, 11 * RowHeight}),
+    support::RowNamed());
 
 } // namespace

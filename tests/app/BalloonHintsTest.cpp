@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "support/StaysAbsent.h"
 
 #include <QCursor>
 #include <QDialog>
@@ -8,6 +9,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using BalloonHints = MainWindowFixture;
 
 constexpr int Generous = 3000; // ms; the balloon is due 200 ms after the pointer arrives
@@ -87,11 +89,11 @@ TEST_F(BalloonHints, theStoredDelayAndHideAfterAreTheOnesInForce)
     balloon->SetDelay(1200);
     balloon->SetHideAfter(1000);
     QTest::mouseMove(form().Button1, QPoint(20, 10));
-    QTest::qWait(900);
-    EXPECT_FALSE(balloon->isVisible()) << "shown before the new delay";
+    EXPECT_TRUE(support::StaysAbsentFor([&] { return balloon->isVisible(); }, 900ms))
+        << "shown before the new delay";
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->Opacity() == 1.0; }, Generous));
-    QTest::qWait(700);
-    EXPECT_TRUE(balloon->isVisible()) << "gone before the new hide-after time";
+    EXPECT_TRUE(support::StaysAbsentFor([&] { return !balloon->isVisible(); }, 700ms))
+        << "gone before the new hide-after time";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }, 1500))
         << "still up long after the new hide-after time";
 }
@@ -114,8 +116,10 @@ TEST_F(BalloonHints, theEditTheGridTheLinkAndTheLabelShowNoHint)
     for (QWidget *control : std::initializer_list<QWidget *>{
              form().LabeledEdit1, form().StringGrid1, form().LinkLabel1, form().Label1}) {
         QTest::mouseMove(control, QPoint(5, 5));
-        QTest::qWait(400); // twice the delay: long enough for a balloon to have come
-        EXPECT_FALSE(form().BalloonHint1->isVisible()) << control->objectName().toStdString();
+        // Twice the delay: long enough for a balloon to have come.
+        EXPECT_TRUE(
+            support::StaysAbsentFor([&] { return form().BalloonHint1->isVisible(); }, 400ms))
+            << control->objectName().toStdString();
     }
 }
 

@@ -73,6 +73,17 @@ def wait_until(condition, timeout=10.0, interval=0.02, what="a condition"):
         time.sleep(interval)
 
 
+def stays_absent_for(happened, seconds, interval=0.02):
+    """The one fixed wait: for a test that asserts that something does not happen, asks
+    happened() throughout the stated time. True when it never did."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if happened():
+            return False
+        time.sleep(interval)
+    return not happened()
+
+
 class Shown(NamedTuple):
     window: object      # the program's window
     name: str           # its title, None when it has none

@@ -3,14 +3,13 @@ accessibility bus. The program's wall clock stands still, moved by the test betw
 the guard's second is measured exactly however slowly the clicks arrive."""
 
 import datetime
-import time
 
 from Xlib import Xatom
 
 import layout
 from colours import text_colour
 from screen_reader import ScreenReader
-from stage import Program, settled, wait_until
+from stage import Program, settled, stays_absent_for, wait_until
 
 TASK_DIALOG = layout.control("TaskDialog1").properties
 START = datetime.datetime(2026, 12, 16, 9, 30)
@@ -80,8 +79,8 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
             assert caption_colours(stage, program) == looks, "the window behind changed its look"
             rows = reader.rows(table)
             stage.click(*program.centre_of("Button1"))
-            time.sleep(0.5)
-            assert reader.rows(table) == rows
+            assert stays_absent_for(lambda: reader.rows(table) != rows, 0.5), \
+                "the window behind the dialog took a click"
 
         if closing in ("OK", "Cancel"):
             reader.wait_for(closing, "push button").queryAction().doAction(0)

@@ -6,7 +6,7 @@ import pytest
 
 import layout
 from screen_reader import ScreenReader
-from stage import Program, wait_until
+from stage import Program, stays_absent_for, wait_until
 
 HINTED = [c for c in layout.controls() if c.hint is not None]
 UNHINTED = [c for c in layout.controls() if c.hint is None]
@@ -36,8 +36,7 @@ def test_hint_shows_after_the_delay_stays_three_seconds_and_is_replaced_at_once(
     program = Program(stage, style=style)
 
     arrived = rest_on(stage, program, "Button1")
-    time.sleep(0.1)
-    assert not hints(stage), "a hint showed before its 200 ms delay"
+    assert stays_absent_for(lambda: hints(stage), 0.1), "a hint showed before its 200 ms delay"
     shown = wait_until(lambda: hints(stage), timeout=3, what="the hint of Button1")
     appeared = time.monotonic()
     # Each moment is seen up to one poll late, so the bounds allow a few tens of milliseconds.
@@ -56,16 +55,14 @@ def test_hint_shows_after_the_delay_stays_three_seconds_and_is_replaced_at_once(
     wait_until(drawn, timeout=1, what="the hint's look")
 
     # It stays up, unflickering, well past a second, then goes a little over 3 s after it came.
-    for _ in range(10):
-        time.sleep(0.15)
-        assert hints(stage), "the hint went away while the pointer rested on its control"
+    assert stays_absent_for(lambda: not hints(stage), 1.5), \
+        "the hint went away while the pointer rested on its control"
     wait_until(lambda: not hints(stage), timeout=6, what="the hint to time out")
     gone = time.monotonic()
     assert 2.9 <= gone - appeared <= 4.5, f"the hint stayed {gone - appeared:.2f} s"
 
     # A timed-out hint comes back only after leaving and entering again.
-    time.sleep(0.6)
-    assert not hints(stage)
+    assert stays_absent_for(lambda: hints(stage), 0.6), "a timed-out hint came back"
     leave_everything(stage)
     rest_on(stage, program, "Button1")
     first = wait_until(lambda: hints(stage), timeout=3, what="the hint on re-entering")[0][1]
@@ -87,8 +84,7 @@ def test_controls_without_a_hint_show_none(bare_stage):
     program = Program(stage, style="windows")
     for control in UNHINTED:
         stage.move(*program.centre_of(control.name))
-        time.sleep(0.6)
-        assert not hints(stage), f"{control.name} showed a hint"
+        assert stays_absent_for(lambda: hints(stage), 0.6), f"{control.name} showed a hint"
     program.process.terminate()
 
 
@@ -110,7 +106,7 @@ def test_every_hinted_control_shows_its_own_text(reading_stage, style):
         leave_everything(stage)
         wait_until(lambda: hint_text() is None, timeout=3, what="no hint")
         rest_on(stage, program, control.name)
-        time.sleep(0.1)
-        assert hint_text() is None, f"{control.hint!r} showed before its delay"
+        assert stays_absent_for(lambda: hint_text() is not None, 0.1), \
+            f"{control.hint!r} showed before its delay"
         assert wait_until(hint_text, timeout=3, what=f"the hint {control.hint!r}") == control.hint
     program.process.terminate()

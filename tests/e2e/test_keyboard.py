@@ -4,7 +4,7 @@ import re
 import time
 
 from screen_reader import ScreenReader
-from stage import Program, wait_until
+from stage import Program, stays_absent_for, wait_until
 
 TAB_ORDER = ["Add Strings", "A nifty but useless checkbox", "Date function", "Progress control",
              "Task Dialog", "asdfasdadsf", "Lines"]
@@ -35,9 +35,8 @@ def test_keyboard_alone_reaches_and_works_every_control(managed_stage):
     table = reader.find("Lines", "table")
     press("Escape")
     press("Return")
-    time.sleep(0.5)
+    assert stays_absent_for(lambda: reader.rows(table) != 2, 0.5), "Return added a line"
     assert reader.focused() == "Add Strings"
-    assert reader.rows(table) == 2
 
     # The slider's keys move the progress bar, ten per step.
     progress = reader.find("Progress", "progress bar")

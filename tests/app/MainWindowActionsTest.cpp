@@ -78,17 +78,31 @@ TEST_F(SliderAndProgress, theEndOfADragReportsTheUnchangedPositionAgain)
     EXPECT_EQ(form().ProgressBar1->value(), 20);
 }
 
-TEST_F(SliderAndProgress, sliderSettings)
+// Eleven marks, one for each position from 0 to 10, beneath the thumb and none above it; the
+// thumb as long as the classic slider's.
+TEST_F(SliderAndProgress, showsATickForEachPositionBelowTheThumb)
 {
     components::TTrackBar *slider = form().TrackBar1;
-    EXPECT_EQ(slider->orientation(), Qt::Horizontal);
-    EXPECT_EQ(slider->minimum(), 0);
-    EXPECT_EQ(slider->maximum(), 10);
-    EXPECT_EQ(slider->tickPosition(), QSlider::TicksBelow);
-    EXPECT_EQ(slider->tickInterval(), 1);
-    EXPECT_EQ(slider->singleStep(), 1);
-    EXPECT_EQ(slider->pageStep(), 2);
-    EXPECT_EQ(ThumbRect(slider).width(), components::TTrackBar::ThumbLength);
+    const QImage shown = slider->grab().toImage();
+    const QRect thumb = ThumbRect(slider);
+    const qreal ratio = shown.devicePixelRatio();
+    const auto runs = [&](int top, int bottom) {
+        // Runs of marked columns: each tick is one run, however wide the style draws it.
+        const QRgb background = shown.pixel(0, static_cast<int>(top * ratio));
+        int count = 0;
+        bool inRun = false;
+        for (int x = 0; x < shown.width(); ++x) {
+            bool mark = false;
+            for (int y = static_cast<int>(top * ratio); y < static_cast<int>(bottom * ratio); ++y)
+                mark = mark || shown.pixel(x, y) != background;
+            count += mark && !inRun;
+            inRun = mark;
+        }
+        return count;
+    };
+    EXPECT_EQ(runs(thumb.bottom() + 1, slider->height()), 11) << "ticks below";
+    EXPECT_EQ(runs(0, thumb.top()), 0) << "ticks above";
+    EXPECT_EQ(thumb.width(), components::TTrackBar::ThumbLength);
 }
 
 TEST(FormCreation, seedsTheGeneratorFromTheClock)

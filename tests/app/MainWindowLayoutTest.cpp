@@ -2,8 +2,11 @@
 #include "support/RowName.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -98,11 +101,43 @@ TEST_F(MainWindowLayout, linkLabelShowsItsLinkAndOpensNothing)
     EXPECT_EQ(link->textFormat(), Qt::RichText);
     EXPECT_TRUE(link->Caption().startsWith(QStringLiteral("click to launch <a href=\"")));
     EXPECT_TRUE(link->Caption().endsWith(QStringLiteral("\">tolvane Concepts</a>")));
-    EXPECT_FALSE(link->openExternalLinks());
     EXPECT_EQ(link->focusPolicy(), Qt::NoFocus);
     EXPECT_FALSE(link->property("Hint").isValid());
     // Sized to what it shows, not to the markup.
     EXPECT_LT(link->width(), link->fontMetrics().horizontalAdvance(link->Caption()));
+}
+
+// Records every address the desktop is asked to open, in place of a browser.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedUrls()
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+    ~OpenedUrls() override
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl &url) { opened.append(url); }
+};
+
+TEST_F(MainWindowLayout, aClickOnTheLinkOpensNothing)
+{
+    components::TLinkLabel *link = form().LinkLabel1;
+    QSignalSpy clicked(link, &components::TLinkLabel::OnLinkClick);
+    OpenedUrls desktop;
+    // The link is the caption's last words.
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() - 10, link->height() / 2));
+    EXPECT_EQ(clicked.count(), 1) << "the click missed the link";
+    EXPECT_TRUE(desktop.opened.isEmpty()) << desktop.opened.front().toString().toStdString();
 }
 
 TEST_F(MainWindowLayout, initialState)
@@ -123,6 +158,19 @@ TEST_F(MainWindowLayout, initialState)
     EXPECT_EQ(form().ModalResult(), 0);
 }
 
+TEST_F(MainWindowLayout, aDoubleClickOrTypingInTheListEditsNothing)
+{
+    components::TStringGrid *grid = form().StringGrid1;
+    const QPoint cell = grid->visualRect(grid->model()->index(1, 0)).center();
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::keyClicks(grid, QStringLiteral("typed"));
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(grid->Cell(0, 1).isEmpty());
+    EXPECT_EQ(grid->findChild<QLineEdit *>(), nullptr) << "an editor opened";
+    EXPECT_EQ(grid->RowCount(), 2);
+}
+
 TEST_F(MainWindowLayout, gridStartsWithABlankFixedRowAndOneBlankCurrentRow)
 {
     components::TStringGrid *grid = form().StringGrid1;
@@ -137,7 +185,6 @@ TEST_F(MainWindowLayout, gridStartsWithABlankFixedRowAndOneBlankCurrentRow)
     EXPECT_TRUE(grid->Cell(0, 1).isEmpty());
     EXPECT_EQ(grid->Row(), 1);
     EXPECT_EQ(grid->Col(), 0);
-    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(grid->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_FALSE(grid->tabKeyNavigation());
     EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
@@ -216,3 +263,5 @@ TEST_F(MainWindowLayout, rendersToAScreenshotOfItsClientArea)
 }
 
 } // namespace
+
+#include "MainWindowLayoutTest.moc"

@@ -25,81 +25,126 @@ using components::TStringGrid;
 constexpr int RowHeight = 24;
 constexpr int ViewHeight = 277; // the main window's grid inside its one-pixel frame
 
-TEST(StringGridRows, placeHitAndScrollByWholeRowsBeneathTheFixedOnes)
+// 52 rows, one fixed, scrolled so that row 21 is the first normal row in view.
+const StringGridRows Scrolled{52, 1, RowHeight, 21};
+
+struct RowPlace
 {
-    // 52 rows, one fixed, scrolled so that row 21 is the first normal row in view.
-    const StringGridRows rows{52, 1, RowHeight, 21};
-    const struct
-    {
-        const char *what;
-        int row;
-        int top;
-    } places[] = {
-        {"the fixed row stays at the top", 0, 0},
-        {"the top row sits right beneath it", 21, 24},
-        {"the next one follows", 22, 48},
-        {"a row scrolled away lies wholly above the view", 20, -24},
-        {"the first normal row, scrolled far away", 1, -480},
-        {"the last row, far below", 51, 24 + 30 * 24},
-    };
-    for (const auto &c : places) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(rows.Top(c.row), c.top);
-        if (c.top >= 0) {
-            EXPECT_EQ(rows.RowAt(c.top), c.row);
-        }
-    }
-    const struct
-    {
-        const char *what;
-        int y;
-        int row;
-    } hits[] = {
-        {"inside the fixed row", 23, 0}, {"first pixel beneath it", 24, 21},      {"above", -1, -1},
-        {"one row down", 48, 22},        {"past the last row", 24 + 31 * 24, -1},
-    };
-    for (const auto &c : hits) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(rows.RowAt(c.y), c.row);
-    }
+    const char *what;
+    int row;
+    int top;
+    friend void PrintTo(const RowPlace &row, std::ostream *out) { *out << row.what; }
+};
 
-    const struct
-    {
-        const char *what;
-        StringGridRows rows;
-        int viewHeight, page, maxTop, lastInView;
-    } views[] = {
-        {"ten whole rows and a part of one", {52, 1, RowHeight, 1}, ViewHeight, 10, 42, 11},
-        {"scrolled to the end: the last row whole", {52, 1, RowHeight, 42}, ViewHeight, 10, 42, 51},
-        {"fewer rows than fit", {4, 1, RowHeight, 1}, ViewHeight, 10, 1, 3},
-        {"only the fixed row", {1, 1, RowHeight, 1}, ViewHeight, 10, 1, 0},
-        {"no rows", {0, 0, RowHeight, 0}, ViewHeight, 11, 0, -1},
-        {"shorter than the fixed row", {52, 1, RowHeight, 1}, 20, 1, 51, 0},
-        {"room for exactly one normal row", {52, 1, RowHeight, 5}, 48, 1, 51, 5},
-    };
-    for (const auto &c : views) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.rows.NormalRowsInView(c.viewHeight), c.page);
-        EXPECT_EQ(c.rows.MaxTopRow(c.viewHeight), c.maxTop);
-        EXPECT_EQ(c.rows.LastRowInView(c.viewHeight), c.lastInView);
-    }
+class StringGridRowsPlace : public testing::TestWithParam<RowPlace>
+{
+};
 
-    const struct
-    {
-        const char *what;
-        int topRow, row, newTop;
-    } showing[] = {
-        {"already whole in view", 5, 9, 5},
-        {"partly shown below: scrolled just enough", 5, 15, 6},
-        {"above: becomes the top row", 5, 3, 3},
-        {"the last row: the largest top row", 5, 51, 42},
-    };
-    for (const auto &c : showing) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ((StringGridRows{52, 1, RowHeight, c.topRow}.TopRowShowing(c.row, ViewHeight)),
-                  c.newTop);
+TEST_P(StringGridRowsPlace, isByWholeRowsBeneathTheFixedOnes)
+{
+    EXPECT_EQ(Scrolled.Top(GetParam().row), GetParam().top);
+    if (GetParam().top >= 0) {
+        EXPECT_EQ(Scrolled.RowAt(GetParam().top), GetParam().row);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StringGridRowsPlace,
+    testing::Values(RowPlace{"the fixed row stays at the top", 0, 0},
+                    RowPlace{"the top row sits right beneath it", 21, 24},
+                    RowPlace{"the next one follows", 22, 48},
+                    RowPlace{"a row scrolled away lies wholly above the view", 20, -24},
+                    RowPlace{"the first normal row, scrolled far away", 1, -480},
+                    RowPlace{"the last row, far below", 51, 24 + 30 * 24}),
+    support::RowNamed());
+
+struct RowHit
+{
+    const char *what;
+    int y;
+    int row;
+    friend void PrintTo(const RowHit &row, std::ostream *out) { *out << row.what; }
+};
+
+class StringGridRowsHit : public testing::TestWithParam<RowHit>
+{
+};
+
+TEST_P(StringGridRowsHit, findsTheRowUnderAPoint)
+{
+    EXPECT_EQ(Scrolled.RowAt(GetParam().y), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, StringGridRowsHit,
+                         testing::Values(RowHit{"inside the fixed row", 23, 0},
+                                         RowHit{"the first pixel beneath it", 24, 21},
+                                         RowHit{"above the view", -1, -1},
+                                         RowHit{"one row down", 48, 22},
+                                         RowHit{"past the last row", 24 + 31 * 24, -1}),
+                         support::RowNamed());
+
+struct RowView
+{
+    const char *what;
+    StringGridRows rows;
+    int viewHeight, page, maxTop, lastInView;
+    friend void PrintTo(const RowView &row, std::ostream *out) { *out << row.what; }
+};
+
+class StringGridRowsView : public testing::TestWithParam<RowView>
+{
+};
+
+TEST_P(StringGridRowsView, pagesAndScrollsByWholeRows)
+{
+    const RowView &c = GetParam();
+    EXPECT_EQ(c.rows.NormalRowsInView(c.viewHeight), c.page);
+    EXPECT_EQ(c.rows.MaxTopRow(c.viewHeight), c.maxTop);
+    EXPECT_EQ(c.rows.LastRowInView(c.viewHeight), c.lastInView);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, StringGridRowsView,
+    testing::Values(
+        RowView{"ten whole rows and a part of one", {52, 1, RowHeight, 1}, ViewHeight, 10, 42, 11},
+        RowView{"scrolled to the end: the last row whole",
+                {52, 1, RowHeight, 42},
+                ViewHeight,
+                10,
+                42,
+                51},
+        RowView{"fewer rows than fit", {4, 1, RowHeight, 1}, ViewHeight, 10, 1, 3},
+        RowView{"only the fixed row", {1, 1, RowHeight, 1}, ViewHeight, 10, 1, 0},
+        RowView{"no rows", {0, 0, RowHeight, 0}, ViewHeight, 11, 0, -1},
+        RowView{"shorter than the fixed row", {52, 1, RowHeight, 1}, 20, 1, 51, 0},
+        RowView{"room for exactly one normal row", {52, 1, RowHeight, 5}, 48, 1, 51, 5}),
+    support::RowNamed());
+
+struct RowShowing
+{
+    const char *what;
+    int topRow, row, newTop;
+    friend void PrintTo(const RowShowing &row, std::ostream *out) { *out << row.what; }
+};
+
+class StringGridRowsShowing : public testing::TestWithParam<RowShowing>
+{
+};
+
+TEST_P(StringGridRowsShowing, scrollsJustEnoughToShowARowWhole)
+{
+    const RowShowing &c = GetParam();
+    EXPECT_EQ((StringGridRows{52, 1, RowHeight, c.topRow}.TopRowShowing(c.row, ViewHeight)),
+              c.newTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StringGridRowsShowing,
+    testing::Values(RowShowing{"already whole in view", 5, 9, 5},
+                    RowShowing{"partly shown below: scrolled just enough", 5, 15, 6},
+                    RowShowing{"above: becomes the top row", 5, 3, 3},
+                    RowShowing{"the last row: the largest top row", 5, 51, 42}),
+    support::RowNamed());
 
 // A grid as the main window's: one column, a fixed row, a blank normal row, then the lines.
 void Fill(TStringGrid &grid, int lines)

@@ -124,6 +124,20 @@ std::function<void(Layout &)> WindowProperty(const char *name, LayoutValue value
     return [=](Layout &layout) { layout.window.properties.push_back({name, value, 20}); };
 }
 
+std::function<void(Layout &)> Child(const char *className, const char *name)
+{
+    return [=](Layout &layout) {
+        layout.window.children.push_back({.className = QString::fromLatin1(className),
+                                          .name = QString::fromLatin1(name),
+                                          .line = 20});
+    };
+}
+
+std::function<void(Layout &)> TabStop(const char *name)
+{
+    return [=](Layout &layout) { layout.tabStops.push_back({QString::fromLatin1(name), 20}); };
+}
+
 std::function<void(Layout &)> Connection(const char *sender, const char *slot)
 {
     return [=](Layout &layout) {
@@ -176,13 +190,7 @@ TEST_P(LayoutBuilderFault, isNamedAtItsLine)
 INSTANTIATE_TEST_SUITE_P(
     Build, LayoutBuilderFault,
     testing::Values(
-        BuildFault{"a class nobody registered",
-                   [](Layout &layout) {
-                       layout.window.children.push_back(
-                           {.className = QStringLiteral("TFancyButton"),
-                            .name = QStringLiteral("Fancy"),
-                            .line = 20});
-                   },
+        BuildFault{"a class nobody registered", Child("TFancyButton", "Fancy"),
                    "Fancy is of the unknown class TFancyButton"},
         BuildFault{"a misspelt key", LabelProperty("alignment", Keys(asSet, "Qt::AlignMidle")),
                    "AlignMidle is not a value of alignment"},
@@ -204,11 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                    LabelProperty("Colour", Keys(asEnum, "clRed")), "Colour takes no enumeration"},
         BuildFault{"a value the property cannot hold", LabelProperty("text", QRect(1, 2, 3, 4)),
                    "text cannot hold that value"},
-        BuildFault{"a tab stop naming nothing",
-                   [](Layout &layout) {
-                       layout.tabStops.push_back({QStringLiteral("Button9"), 20});
-                   },
-                   "nothing is named Button9"},
+        BuildFault{"a tab stop naming nothing", TabStop("Button9"), "nothing is named Button9"},
         BuildFault{"a connection from nothing", Connection("Button9", "clear()"),
                    "nothing is named Button9"},
         BuildFault{"a handler the receiver does not have", Connection("Button1", "vanish()"),

@@ -124,11 +124,18 @@ def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, co
         balloon_points_at(stage, screen, name, target)
 
 
+def stands_still(stage, program):
+    """Waits until the window has its place and its first paint: a click taken before then may
+    land where the window was, not where it is."""
+    rect = settled(program.rect, interval=0.05, what="the window's place")
+    settled(lambda: stage.capture(*rect), interval=0.05, what="the window's first paint")
+
+
 def open_the_notice(stage, program):
     """Two clicks on Add Strings at one moment of the program's clock: the second is refused.
     They go once the window stands still and the button's balloon has come up, as for a person
     who pauses on the button: the notice then opens over a window whose balloon is showing."""
-    settled(program.rect, interval=0.05, what="the window's place")
+    stands_still(stage, program)
     stage.move(*OUTSIDE)
     screen = Screen(stage, program)
     button = program.centre_of("Button1")
@@ -149,6 +156,7 @@ def test_the_window_is_known_by_the_id_of_its_desktop_entry(stage):
 
 def test_the_notice_and_the_task_dialog_ask_to_stand_above_the_window(stage):
     program = WaylandProgram(stage, clock=WallClock(stage.folder, START), protocol=True)
+    stands_still(stage, program)
     stage.click(*program.centre_of("Button2"))
     wait_until(lambda: program.others().get(TITLE), what="the task dialog")
     stage.key("Escape")

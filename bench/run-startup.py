@@ -11,6 +11,10 @@ import statistics
 import subprocess
 import sys
 import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "scripts" / "lib"))
+from virtual_display import VirtualDisplay  # noqa: E402
 
 
 def run_once(program, env):
@@ -52,18 +56,8 @@ def main():
     base["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
 
     results = {"offscreen": measure(programs, dict(base, QT_QPA_PLATFORM="offscreen"), runs)}
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                               "1024x768x24", "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as display:
-            number = display.readline().strip()
-        results["Xvfb"] = measure(programs, dict(base, DISPLAY=f":{number}"), runs)
-    finally:
-        server.terminate()
-        server.wait()
+    with VirtualDisplay(size=(1024, 768)) as screen:
+        results["Xvfb"] = measure(programs, screen.env, runs)
 
     print(f"Start-up, median of {runs} alternating runs each")
     print("| platform | window: first paint | reference | ratio | window: peak RSS | reference | ratio |")

@@ -37,40 +37,15 @@ configure_and_build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# run_on_virtual_display PROGRAM SCREENSHOT: starts the program on a fresh Xvfb display, saves a
-# screenshot of its window, closes the window the way a window manager's close box does and
-# returns the program's exit code. A subshell of its own, so that whatever it started ends with it,
-# however it ends.
-run_on_virtual_display() (
-    local program=$1 screenshot=$2 folder xvfb="" pid="" number="" window status=0
-    folder=$(mktemp -d)
-    end_what_was_started() {
-        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-        [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-        wait 2>/dev/null || true
-        rm -rf "$folder"
-    }
-    trap end_what_was_started EXIT
-    trap 'exit 130' INT TERM HUP
-
-    # The server picks a free display itself and writes its number once it takes connections.
-    mkfifo "$folder/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
-    xvfb=$!
-    read -r -t 30 number <"$folder/display" || true
-    [ -n "$number" ] || { echo "The virtual display did not start" >&2; return 1; }
-    local display=":$number"
-
-    # A private session bus keeps the accessibility bridge from waiting for one.
-    DISPLAY=$display dbus-run-session -- "$program" &
-    pid=$!
-    window=$(DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^Pelquin Magic!$' | head -n 1)
-    sleep 1 # let the first paint land
-    DISPLAY=$display import -window "$window" "$screenshot"
+# run_on_virtual_display PROGRAM SCREENSHOT: starts the program on a virtual display of its own,
+# saves a screenshot of its window once painted, closes the window the way a window manager's close
+# box does and returns the program's exit code.
+run_on_virtual_display() {
+    local program=$1 screenshot=$2 status=0
+    /usr/bin/python3 "$root/scripts/lib/virtual_display.py" -- \
+        "$root/scripts/lib/capture-window" "$screenshot" "$program" || status=$?
+    rm -f "$screenshot.size"
     echo "Screenshot of the window: $screenshot"
-    DISPLAY=$display /usr/bin/python3 "$root/scripts/lib/close-window.py" "$window"
-    wait "$pid" || status=$?
-    pid=""
     echo "PelquinMagic exited with code $status"
     return "$status"
-)
+}

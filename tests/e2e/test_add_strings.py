@@ -3,17 +3,17 @@ through faketime, the lines read back from the list's cells through the accessib
 
 import datetime
 import re
-import time
 
 import pytest
 
 from screen_reader import ScreenReader
-from stage import Program, wait_until
+from stage import wait_until
 
 ENTRIES = ["days this year", "weeks this year", "this week number", "milliseconds today",
            "random from", "dupe string", "checkbox status"]
 WORDS = "one|two|three|four|five|six|seven"
 PAST_THE_GUARD = 3  # seconds of the program's wall clock between two clicks
+TYPE_AHEAD_PAUSE = 0.6  # seconds without a key: the next one starts a new prefix
 
 CASES = [  # day, then the expected line of each entry picked, in order
     ("2008-06-01", [(0, "days this year = 366"), (1, "weeks this year = 52")]),
@@ -37,7 +37,7 @@ def test_each_entry_appends_its_line(managed_stage, day, picks):
     stage.move(1, 1)
     # The first line comes one step later, at 12:34:56.789: 45 296 789 ms into the day.
     clock = stage.wall_clock(datetime.datetime.fromisoformat(f"{day}T12:34:53.789"))
-    program = Program(stage, clock=clock)
+    program = stage.program(clock=clock)
     reader = ScreenReader(program)
     table = reader.wait_for("Lines", "table")
     combo = reader.find(role="combo box")
@@ -46,9 +46,8 @@ def test_each_entry_appends_its_line(managed_stage, day, picks):
     stage.click(*program.centre_of("Button1"))
 
     for count, (entry, line) in enumerate(picks, start=1):
-        time.sleep(0.6)  # a new prefix for the type-ahead
         wait_until(lambda: reader.focused() == "Add Strings", what="the focus on Add Strings")
-        stage.key("Tab", "Tab")
+        stage.key("Tab", "Tab", rest=TYPE_AHEAD_PAUSE)  # the entry's keys start a new prefix
         wait_until(lambda: reader.focused() in ENTRIES + ["Date function"],
                    what="the focus on the list")
         stage.type(ENTRIES[entry][:3])

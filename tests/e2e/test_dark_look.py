@@ -4,7 +4,7 @@ itself read against what lies behind them, as measured from the screen's pixels.
 import layout
 from colours import contrast, luminance, text_colour
 from screen_reader import ScreenReader
-from stage import Program, settled, wait_until
+from stage import settled, wait_until
 
 DARK_STYLE = "Adwaita-Dark"
 READABLE = 4.5  # the guidelines' level AA for normal text
@@ -18,7 +18,7 @@ def text_contrast(rows):
 def test_balloon_and_dialog_title_read_in_the_dark_look(managed_stage):
     stage = managed_stage
     stage.move(1, 1)
-    program = Program(stage, style=DARK_STYLE)
+    program = stage.program(style=DARK_STYLE)
     reader = ScreenReader(program)
 
     stage.move(*program.centre_of("Button2"))

@@ -9,7 +9,7 @@ from Xlib import Xatom
 import layout
 from colours import text_colour
 from screen_reader import ScreenReader
-from stage import Program, settled, stays_absent_for, wait_until
+from stage import settled, stays_absent_for, wait_until
 
 TASK_DIALOG = layout.control("TaskDialog1").properties
 START = datetime.datetime(2026, 12, 16, 9, 30)
@@ -38,7 +38,7 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
     stage = managed_stage
     stage.move(1, 1)
     clock = stage.wall_clock(START)
-    program = Program(stage, clock=clock)
+    program = stage.program(clock=clock)
     reader = ScreenReader(program)
     table = reader.find("Lines", "table")
     stage.key("Tab", "Tab", "c")  # "checkbox status" in the drop-down list
@@ -104,7 +104,7 @@ def test_guard_double_click_steps_and_independent_buttons(managed_stage):
     stage = managed_stage
     stage.move(1, 1)
     clock = stage.wall_clock(START)
-    program = Program(stage, clock=clock)
+    program = stage.program(clock=clock)
     reader = ScreenReader(program)
     table = reader.find("Lines", "table")
     stage.key("Tab", "Tab", "c")

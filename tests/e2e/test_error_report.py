@@ -5,7 +5,7 @@ import datetime
 import os
 import tempfile
 
-from stage import PROGRAM, Program, wait_until
+from stage import PROGRAM, wait_until
 
 
 def test_error_report_caption_comes_from_the_programs_own_file(bare_stage):
@@ -16,7 +16,7 @@ def test_error_report_caption_comes_from_the_programs_own_file(bare_stage):
         os.symlink(PROGRAM, link)
         # The wall clock stands still: every click comes at the same moment.
         clock = stage.wall_clock(datetime.datetime(2026, 12, 16, 9, 30))
-        program = Program(stage, style="windows", program=link, clock=clock)
+        program = stage.program(style="windows", program=link, clock=clock)
 
         def report():
             return next(iter(program.others()), None)

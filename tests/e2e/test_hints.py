@@ -6,7 +6,7 @@ import pytest
 
 import layout
 from screen_reader import ScreenReader
-from stage import Program, stays_absent_for, wait_until
+from stage import stays_absent_for, wait_until
 
 HINTED = [c for c in layout.controls() if c.hint is not None]
 UNHINTED = [c for c in layout.controls() if c.hint is None]
@@ -33,7 +33,7 @@ def leave_everything(stage):
 def test_hint_shows_after_the_delay_stays_three_seconds_and_is_replaced_at_once(bare_stage, style):
     stage = bare_stage
     stage.move(1, 1)
-    program = Program(stage, style=style)
+    program = stage.program(style=style)
 
     arrived = rest_on(stage, program, "Button1")
     assert stays_absent_for(lambda: hints(stage), 0.1), "a hint showed before its 200 ms delay"
@@ -81,7 +81,7 @@ def test_hint_shows_after_the_delay_stays_three_seconds_and_is_replaced_at_once(
 def test_controls_without_a_hint_show_none(bare_stage):
     stage = bare_stage
     stage.move(1, 1)
-    program = Program(stage, style="windows")
+    program = stage.program(style="windows")
     for control in UNHINTED:
         stage.move(*program.centre_of(control.name))
         assert stays_absent_for(lambda: hints(stage), 0.6), f"{control.name} showed a hint"
@@ -92,7 +92,7 @@ def test_controls_without_a_hint_show_none(bare_stage):
 def test_every_hinted_control_shows_its_own_text(reading_stage, style):
     stage = reading_stage
     stage.move(1, 1)
-    program = Program(stage, style=style)
+    program = stage.program(style=style)
     reader = ScreenReader(program)
 
     def hint_text():

@@ -1,11 +1,11 @@
 """The window used with the keyboard alone, read back as a screen reader would."""
 
 import re
-import time
 
 from screen_reader import ScreenReader
-from stage import Program, stays_absent_for, wait_until
+from stage import stays_absent_for, wait_until
 
+TYPE_AHEAD_PAUSE = 0.6  # seconds without a key: the next one starts a new prefix
 TAB_ORDER = ["Add Strings", "A nifty but useless checkbox", "Date function", "Progress control",
              "Task Dialog", "asdfasdadsf", "Lines"]
 
@@ -13,13 +13,12 @@ TAB_ORDER = ["Add Strings", "A nifty but useless checkbox", "Date function", "Pr
 def test_keyboard_alone_reaches_and_works_every_control(managed_stage):
     stage = managed_stage
     stage.move(1, 1)
-    program = Program(stage)
+    program = stage.program()
     reader = ScreenReader(program)
     wait_until(lambda: reader.focused() == "Add Strings", what="the focus on Add Strings")
 
-    def press(*keys):
-        stage.key(*keys)
-        time.sleep(0.15)
+    def press(*keys, rest=0):
+        stage.key(*keys, rest=rest)
 
     # The whole tab cycle, both ways, back where it started.
     for name in TAB_ORDER[1:] + TAB_ORDER[:1]:
@@ -54,9 +53,10 @@ def test_keyboard_alone_reaches_and_works_every_control(managed_stage):
     combo = reader.find(role="combo box")
     press("w")
     wait_until(lambda: combo.name == "weeks this year", what="type-ahead with the list closed")
-    time.sleep(0.6)  # a pause starts a new prefix
-    # Open, "d" picks the first entry beginning with it, not the next one after the current entry.
-    press("alt+Down")
+    # After a pause that starts a new prefix, open: "d" picks the first entry beginning with it,
+    # not the next one after the current entry.
+    press("alt+Down", rest=TYPE_AHEAD_PAUSE)
+    wait_until(lambda: reader.has_state(combo, "expanded"), what="the open list")
     press("d")
     press("Return")
     wait_until(lambda: combo.name == "days this year", what="type-ahead in the open list")

@@ -5,7 +5,7 @@ import datetime
 
 import layout
 from screen_reader import ScreenReader
-from stage import Program, wait_until
+from stage import wait_until
 from stage import settled as stage_settled
 
 GRID = layout.control("StringGrid1")
@@ -45,7 +45,7 @@ def wheel(stage, program, notches):
 def test_fixed_row_stays_rows_scroll_whole_and_appends_never_scroll(reading_stage):
     stage = reading_stage
     clock = stage.wall_clock(datetime.datetime(2026, 12, 16, 9, 30))
-    program = Program(stage, clock=clock)
+    program = stage.program(clock=clock)
     reader = ScreenReader(program)
     table = reader.find("Lines", "table")
 

@@ -9,7 +9,8 @@ from Xlib import Xatom
 
 import layout
 from screen_reader import ScreenReader
-from stage import SCREEN, Program, wait_until
+from stage import wait_until
+from x_stage import SCREEN
 
 
 def frame_of(stage, window):
@@ -40,7 +41,7 @@ def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stag
     with tempfile.NamedTemporaryFile("w", suffix=".qss", delete=False) as sheet:
         sheet.write("* { background: red; color: red; }\n")
     try:
-        program = Program(stage, style=style, args=["-reverse", "-stylesheet", sheet.name])
+        program = stage.program(style=style, args=["-reverse", "-stylesheet", sheet.name])
         reader = ScreenReader(program)
         wait_until(lambda: reader.focused() == "Add Strings", what="the focus on Add Strings")
     finally:

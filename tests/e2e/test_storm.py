@@ -3,8 +3,12 @@ and keys over the window and beyond it, dialogs and notices coming and going wit
 the program must still answer, every line in its list must have one of the seven forms, nothing
 may have been reported by the sanitizers, and closing the window must end it with exit code 0.
 
+The program's wall clock starts on a day the seed picks and moves with the storm's own rhythm,
+so that the click guard meets the same rhythm on every replay.
+
 PELQUIN_STORM_SECONDS sets how long (60 by default), PELQUIN_STORM_SEED replays a run."""
 
+import datetime
 import os
 import random
 import re
@@ -12,7 +16,7 @@ import time
 
 import layout
 from screen_reader import ScreenReader
-from stage import Program, wait_until
+from stage import wait_until
 
 LINE_FORMS = [
     r"days this year = 36[56]",
@@ -28,6 +32,9 @@ KEYS = ["Tab", "shift+Tab", "Return", "space", "Escape", "Up", "Down", "Left", "
 SANITIZER_REPORTS = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:")
 MARGIN = 60  # pixels beyond the window's edges
 TITLE_BAR = 24  # left alone: a double-click there would only maximise the window
+RESTS = [0.02, 0.1, 0.3, 0.7]  # seconds between two actions, a person's rhythm
+PAST_THE_GUARD = 3  # seconds of the program's wall clock between two clicks
+TYPE_AHEAD_PAUSE = 0.6  # seconds without a key: the next one starts a new prefix
 
 
 def storm_actions(rng, width, height):
@@ -56,24 +63,27 @@ def test_random_input_leaves_the_program_whole(managed_stage):
 
     stage = managed_stage
     stage.move(1, 1)
-    program = Program(stage)
     rng = random.Random(seed)
+    day = datetime.date(1990, 1, 1) + datetime.timedelta(days=rng.randrange(365 * 50))
+    clock = stage.wall_clock(datetime.datetime.combine(day, datetime.time(9, 30)))
+    program = stage.program(clock=clock)
     end = time.monotonic() + seconds
     actions = storm_actions(rng, layout.window().rect.width, layout.window().rect.height)
     count = 0
     while time.monotonic() < end:
         assert program.process.poll() is None, f"the program ended ({replay}):\n{program.log()}"
         kind, arguments = next(actions)
+        rest = rng.choice(RESTS) if count else 0
+        clock.advance(rest)
         if kind == "click":
             x, y, button, repeat = arguments
-            stage.click(*program.at(x, y), button=button, repeat=repeat)
+            stage.click(*program.at(x, y), button=button, repeat=repeat, rest=rest)
         elif kind == "wheel":
             x, y, button = arguments
-            stage.click(*program.at(x, y), button=button)
+            stage.click(*program.at(x, y), button=button, rest=rest)
         else:
-            stage.key(*arguments)
+            stage.key(*arguments, rest=rest)
         count += 1
-        time.sleep(rng.choice([0.02, 0.1, 0.3, 0.7]))
     print(f"{count} actions", flush=True)
 
     # Whatever is up goes, as a person makes it go. The storm may have left the focus on the
@@ -81,20 +91,28 @@ def test_random_input_leaves_the_program_whole(managed_stage):
     # program to the front first, then dialogs and notices close with Escape, an open list too.
     reader = ScreenReader(program)
     stage.click(*program.at(*layout.empty_point()))
-    for _ in range(10):
-        stage.key("Escape")
-        time.sleep(0.2)
-    assert program.process.poll() is None, f"the program ended ({replay}):\n{program.log()}"
-    assert not program.others(), f"still up after Escape: {list(program.others())} ({replay})"
+
+    def nothing_up():
+        """One Escape more while anything is up (a balloon goes by itself once the pointer has
+        left its control); true once nothing is."""
+        assert program.process.poll() is None, f"the program ended ({replay}):\n{program.log()}"
+        if program.others() or stage.pop_up_shown():
+            stage.key("Escape")
+            return False
+        return True
+    wait_until(nothing_up, interval=0.2, what=f"everything to close with Escape ({replay})")
 
     # It still answers: a known line can be added.
     table = reader.find("Lines", "table")
     rows = reader.rows(table)
+    combo = reader.find(role="combo box")
     stage.click(*program.centre_of("cmbDateStuff"))  # the drop-down list opens
-    time.sleep(0.7)
-    stage.type("dup")
+    wait_until(lambda: reader.has_state(combo, "expanded"), what=f"the open list ({replay})")
+    stage.type("dup", rest=TYPE_AHEAD_PAUSE)
     stage.key("Return")
-    time.sleep(1.2)
+    wait_until(lambda: not reader.has_state(combo, "expanded"),
+               what=f"the list to close ({replay})")
+    clock.advance(PAST_THE_GUARD)
     stage.click(*program.centre_of("Button1"))
     wait_until(lambda: reader.rows(table) == rows + 1, what=f"a line to be added ({replay})")
     assert re.fullmatch("A{1,15}", reader.cell(table, rows)), replay

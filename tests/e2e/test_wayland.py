@@ -9,8 +9,8 @@ from pathlib import Path
 import pytest
 
 import layout
-from stage import WallClock, settled, wait_until
-from wayland_stage import SCREEN, WaylandProgram, WaylandStage
+from stage import settled, wait_until
+from wayland_stage import SCREEN
 
 HINTED = [c.name for c in layout.controls() if c.hint is not None]
 TITLE = "Pelquin Magic!"  # the window's, and the task dialog's
@@ -19,19 +19,13 @@ START = datetime.datetime(2026, 12, 16, 9, 30)
 OUTSIDE = (5, 5)  # a point of the screen well away from the window
 NEAR = 2  # pixels: how close the balloon's stem comes to the pointer
 
-
-@pytest.fixture
-def stage():
-    stage = WaylandStage()
-    yield stage
-    stage.close()
+pytestmark = pytest.mark.stages("sway")
 
 
 @pytest.fixture
 def program(stage):
     stage.move(*OUTSIDE)
-    program = WaylandProgram(stage)
-    yield program
+    return stage.program()
 
 
 class Screen:
@@ -124,18 +118,11 @@ def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, co
         balloon_points_at(stage, screen, name, target)
 
 
-def stands_still(stage, program):
-    """Waits until the window has its place and its first paint: a click taken before then may
-    land where the window was, not where it is."""
-    rect = settled(program.rect, interval=0.05, what="the window's place")
-    settled(lambda: stage.capture(*rect), interval=0.05, what="the window's first paint")
-
-
 def open_the_notice(stage, program):
     """Two clicks on Add Strings at one moment of the program's clock: the second is refused.
     They go once the window stands still and the button's balloon has come up, as for a person
     who pauses on the button: the notice then opens over a window whose balloon is showing."""
-    stands_still(stage, program)
+    program.stands_still()
     stage.move(*OUTSIDE)
     screen = Screen(stage, program)
     button = program.centre_of("Button1")
@@ -150,13 +137,13 @@ def test_the_window_is_known_by_the_id_of_its_desktop_entry(stage):
     """A desktop finds a Wayland window's icon, name and task-bar entry through the desktop entry
     whose id is the window's app id."""
     entry, = (Path(__file__).resolve().parents[2] / "packaging").glob("*.desktop")
-    program = WaylandProgram(stage, protocol=True)
+    program = stage.program(protocol=True)
     assert set(wait_until(program.app_ids, what="an app id")) == {entry.stem}
 
 
 def test_the_notice_and_the_task_dialog_ask_to_stand_above_the_window(stage):
-    program = WaylandProgram(stage, clock=WallClock(stage.folder, START), protocol=True)
-    stands_still(stage, program)
+    program = stage.program(clock=stage.wall_clock(START), protocol=True)
+    program.stands_still()
     stage.click(*program.centre_of("Button2"))
     wait_until(lambda: program.others().get(TITLE), what="the task dialog")
     stage.key("Escape")
@@ -164,23 +151,3 @@ def test_the_notice_and_the_task_dialog_ask_to_stand_above_the_window(stage):
     open_the_notice(stage, program)
     # The notice has no owner, yet it names the window for stacking; so does the dialog.
     assert program.toplevels() == [(TITLE, None), (TITLE, TITLE), (NOTICE, TITLE)]
-
-
-class StackedBelow(AssertionError):
-    """The compositor put a window below the one it asked to stand above."""
-
-
-# Only the stacking itself is expected to fail: anything else that goes wrong fails the test.
-@pytest.mark.xfail(strict=True, raises=StackedBelow,
-                   reason="sway raises a clicked floating window above the windows that name it "
-                   "as their parent (1.7 and 1.10 alike), and offers no protocol for modal "
-                   "dialogs: what stays on top is the compositor's decision")
-def test_the_notice_stays_above_the_window_it_blocks(stage):
-    program = WaylandProgram(stage, clock=WallClock(stage.folder, START))
-    open_the_notice(stage, program)
-    assert stage.windows()[-1][1] == NOTICE
-    stage.click(*program.at(10, 240))  # the window's own empty space, clear of the notice
-    stacked = settled(lambda: [title for _, title, _ in stage.windows()], interval=0.05,
-                      what="the windows' order")
-    if stacked[-1] != NOTICE:
-        raise StackedBelow("the notice went behind the window it blocks")

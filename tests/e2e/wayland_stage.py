@@ -17,7 +17,7 @@ import subprocess
 import tempfile
 from typing import NamedTuple
 
-from stage import PROGRAM, Helpers, ProgramOnStage, wait_until
+from stage import MAIN_WINDOW, PROGRAM, Processes, ProgramOnStage, Stage, settled, wait_until
 
 SCREEN = (1280, 1024)
 POINTER = os.environ.get("PELQUIN_STAGE_POINTER", "")
@@ -27,6 +27,7 @@ CONFIG = f"""\
 output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]} position 0 0
 for_window [title=".*"] floating enable
 xwayland disable
+bindsym Mod1+F4 kill
 seat * xcursor_theme pelquin-invisible 24
 """
 # Every pointer image a client or the compositor may ask for, by the names they use.
@@ -85,9 +86,11 @@ def invisible_cursor():
     return header + table + image
 
 
-class WaylandStage:
+class WaylandStage(Stage):
+    kind = "sway"
+
     def __init__(self):
-        self.helpers = Helpers()
+        self.processes = Processes()
         self.folder = tempfile.mkdtemp(prefix="pelquin-wayland-")
         self.compositor_folder = os.path.join(self.folder, "compositor")
         self.program_folder = os.path.join(self.folder, "program")
@@ -96,14 +99,17 @@ class WaylandStage:
             self._start_pointer()
             # A keyboard that stays: each new virtual keyboard sends its key map, and the first
             # key of a keyboard that comes and goes is lost while the program takes it in.
-            self.helpers.start(["wtype", "-s", "86400000"], env=self.env)
+            self.processes.start(["wtype", "-s", "86400000"], env=self.env)
         except BaseException:  # what did start must not outlive a stage that never came up
             self.close()
             raise
 
     def close(self):
-        self.helpers.end_all()
+        self.processes.end_all()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+    def program(self, style=None, clock=None, protocol=False):
+        return WaylandProgram(self, style, clock, protocol)
 
     def _start_compositor(self):
         as_root = os.geteuid() == 0
@@ -131,7 +137,7 @@ class WaylandStage:
                "WLR_RENDERER": "pixman", **cursor_theme}
         user = (["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups"]
                 if as_root else [])
-        self.helpers.start([*user, "sway", "--config", config], env=env, cwd=self.compositor_folder,
+        self.processes.start([*user, "sway", "--config", config], env=env, cwd=self.compositor_folder,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         socket = os.path.join(self.compositor_folder, "wayland-1")
         self.ipc = wait_until(lambda: self._ipc_socket() if os.path.exists(socket) else None,
@@ -151,7 +157,7 @@ class WaylandStage:
         return None
 
     def _start_pointer(self):
-        self.pointer = self.helpers.start([POINTER, str(SCREEN[0]), str(SCREEN[1])], env=self.env,
+        self.pointer = self.processes.start([POINTER, str(SCREEN[0]), str(SCREEN[1])], env=self.env,
                                           stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         if self.pointer.stdout.readline().strip() != "ready":
             raise AssertionError("the virtual pointer did not start")
@@ -197,14 +203,17 @@ class WaylandStage:
             self.move(start[0] + (end[0] - start[0]) * step // steps,
                       start[1] + (end[1] - start[1]) * step // steps)
 
-    def click(self, x, y):
+    def click(self, x, y, rest=0):
         self.move(x, y)
+        if rest:
+            self.key(rest=rest)
         self._point(f"press {LEFT_BUTTON}")
         self._point(f"release {LEFT_BUTTON}")
 
-    def key(self, *keys):
-        for key in keys:
-            subprocess.run(["wtype", "-k", key], env=self.env, check=True)
+    def key(self, *keys, rest=0):
+        resting = ["-s", str(round(rest * 1000))] if rest else []
+        typing = [word for key in keys for word in ("-k", key)]
+        subprocess.run(["wtype", *resting, *typing], env=self.env, check=True)
 
     def capture(self, x, y, width, height):
         image = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", "-"],
@@ -225,12 +234,9 @@ class WaylandProgram(ProgramOnStage):
         self._start([PROGRAM], {**stage.env, "WAYLAND_DEBUG": "client"} if protocol else stage.env,
                     style, clock)
         # The task dialog shares the window's title: the window is known by its id from now on.
-        self.id = wait_until(self._main_window, timeout=20, what="the main window")
+        self.id = self._up(self._main_window)
 
     def _main_window(self):
-        if self.process.poll() is not None:
-            raise AssertionError(f"the program ended with code {self.process.returncode}: "
-                                 f"{self.log()}")
         return next((id_ for id_, name, _ in self.stage.windows() if name == "Pelquin Magic!"),
                     None)
 
@@ -239,12 +245,18 @@ class WaylandProgram(ProgramOnStage):
         return next(rect for id_, _, rect in self.stage.windows() if id_ == self.id)
 
     def others(self):
-        """The program's other windows, by title."""
         return {name: rect for id_, name, rect in self.stage.windows() if id_ != self.id}
 
     def client_origin(self):
         left, top, _, _ = self.rect()
         return left, top
+
+    def stacking(self):
+        return [MAIN_WINDOW if id_ == self.id else title for id_, title, _ in self.stage.windows()]
+
+    def stands_still(self):
+        rect = settled(self.rect, interval=0.05, what="the window's place")
+        settled(lambda: self.stage.capture(*rect), interval=0.05, what="the window's first paint")
 
     # libwayland's log names objects interface@id, and interface#id from 1.23 on.
     _MADE = re.compile(r"-> xdg_surface[@#]\d+\.get_toplevel\(new id xdg_toplevel[@#](\d+)\)")

@@ -78,18 +78,19 @@ def test_hint_shows_after_the_delay_stays_three_seconds_and_is_replaced_at_once(
     program.process.terminate()
 
 
-def test_controls_without_a_hint_show_none(bare_stage):
+@pytest.mark.parametrize("control", UNHINTED, ids=[c.name for c in UNHINTED])
+def test_controls_without_a_hint_show_none(bare_stage, control):
     stage = bare_stage
     stage.move(1, 1)
     program = stage.program(style="windows")
-    for control in UNHINTED:
-        stage.move(*program.centre_of(control.name))
-        assert stays_absent_for(lambda: hints(stage), 0.6), f"{control.name} showed a hint"
+    stage.move(*program.centre_of(control.name))
+    assert stays_absent_for(lambda: hints(stage), 0.6), f"{control.name} showed a hint"
     program.process.terminate()
 
 
+@pytest.mark.parametrize("control", HINTED, ids=[c.name for c in HINTED])
 @pytest.mark.parametrize("style", [None, "windows"], ids=["visual-styles", "classic"])
-def test_every_hinted_control_shows_its_own_text(reading_stage, style):
+def test_every_hinted_control_shows_its_own_text(reading_stage, style, control):
     stage = reading_stage
     stage.move(1, 1)
     program = stage.program(style=style)
@@ -102,11 +103,9 @@ def test_every_hinted_control_shows_its_own_text(reading_stage, style):
                 return window.name
         return None
 
-    for control in HINTED:
-        leave_everything(stage)
-        wait_until(lambda: hint_text() is None, timeout=3, what="no hint")
-        rest_on(stage, program, control.name)
-        assert stays_absent_for(lambda: hint_text() is not None, 0.1), \
-            f"{control.hint!r} showed before its delay"
-        assert wait_until(hint_text, timeout=3, what=f"the hint {control.hint!r}") == control.hint
+    wait_until(lambda: hint_text() is None, timeout=3, what="no hint")
+    rest_on(stage, program, control.name)
+    assert stays_absent_for(lambda: hint_text() is not None, 0.1), \
+        f"{control.hint!r} showed before its delay"
+    assert wait_until(hint_text, timeout=3, what=f"the hint {control.hint!r}") == control.hint
     program.process.terminate()

@@ -75,18 +75,18 @@ def balloon_points_at(stage, screen, name, pointer):
     screen.wait_empty()
 
 
+@pytest.mark.parametrize("name", HINTED)
 @pytest.mark.parametrize("arrival", ["moved", "jumped"])
-def test_each_balloon_shows_at_the_pointer_however_it_arrived(stage, program, arrival):
+def test_each_balloon_shows_at_the_pointer_however_it_arrived(stage, program, arrival, name):
     screen = Screen(stage, program)
-    for name in HINTED:
-        target = program.centre_of(name)
-        if arrival == "moved":
-            start = program.at(-20, target[1] - program.client_origin()[1])  # left of the window
-            stage.move(*start)
-            stage.glide(start, target)
-        else:  # straight from outside the window, with no motion over it
-            stage.move(*target)
-        balloon_points_at(stage, screen, name, target)
+    target = program.centre_of(name)
+    if arrival == "moved":
+        start = program.at(-20, target[1] - program.client_origin()[1])  # left of the window
+        stage.move(*start)
+        stage.glide(start, target)
+    else:  # straight from outside the window, with no motion over it
+        stage.move(*target)
+    balloon_points_at(stage, screen, name, target)
 
 
 def test_the_next_controls_balloon_shows_beside_that_control(stage, program):
@@ -103,8 +103,9 @@ def test_the_next_controls_balloon_shows_beside_that_control(stage, program):
     screen.wait_empty()  # and it goes when the pointer leaves
 
 
+@pytest.mark.parametrize("name", ["Button1", "ProgressBar1", "TrackBar1"])
 @pytest.mark.parametrize("corner", ["right", "bottom", "bottom right"])
-def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, corner):
+def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, corner, name):
     before = program.rect()
     # The frame's place: room is left for its borders and its title bar.
     x = SCREEN[0] - before[2] - 10 if "right" in corner else 100
@@ -112,10 +113,9 @@ def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, co
     stage.swaymsg(f"[con_id={program.id}] move absolute position {x} {y}")
     wait_until(lambda: program.rect() != before, what="the window near the edge")
     screen = Screen(stage, program)
-    for name in ("Button1", "ProgressBar1", "TrackBar1"):
-        target = program.centre_of(name)
-        stage.move(*target)
-        balloon_points_at(stage, screen, name, target)
+    target = program.centre_of(name)
+    stage.move(*target)
+    balloon_points_at(stage, screen, name, target)
 
 
 def open_the_notice(stage, program):

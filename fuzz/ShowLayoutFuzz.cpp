@@ -6,7 +6,6 @@
 #include "core/Exception.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 

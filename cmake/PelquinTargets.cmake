@@ -23,7 +23,23 @@ function(pelquin_layer target layer)
     set(folder ${PROJECT_BINARY_DIR}/layers/${layer})
     file(MAKE_DIRECTORY ${folder})
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/${layer} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${folder})
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${folder}>)
+endfunction()
+
+# Installs a library of the kit for other programs (find_package(PelquinKit)) under its export
+# name, with its public headers in the folder they are reached through: "<layer>/Header.h".
+# Headers ending in _p.h stay private to the kit's own sources.
+function(pelquin_kit_install target export_name header_folder)
+    cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+    set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
+    target_include_directories(${target} PUBLIC
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/pelquin>)
+    install(TARGETS ${target} EXPORT PelquinKitTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT kit)
+    list(FILTER ARG_HEADERS INCLUDE REGEX "\\.h$")
+    list(FILTER ARG_HEADERS EXCLUDE REGEX "_p\\.h$")
+    install(FILES ${ARG_HEADERS}
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pelquin/${header_folder} COMPONENT kit)
 endfunction()
 
 # One folder of the component kit as a library of its own, pelquin_kit_<folder>, over the given
@@ -39,6 +55,7 @@ function(pelquin_kit_part folder)
     set(reach ${PROJECT_BINARY_DIR}/layers/components-${folder})
     file(MAKE_DIRECTORY ${reach}/components)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${reach}/components/${folder} SYMBOLIC)
-    target_include_directories(${target} PUBLIC ${reach})
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${reach}>)
     pelquin_strict(${target})
+    pelquin_kit_install(${target} ${folder} components/${folder} HEADERS ${ARG_SOURCES})
 endfunction()

@@ -17,6 +17,8 @@ push buttons refuse a second click within one second.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pelquin.example/)
 set(CPACK_PACKAGE_CONTACT "Pelquin Magic developers <developers@pelquin.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The program and what it needs at run time; the kit for other programs installs apart.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};program;/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the kit from a build into a staging folder, configures the example from outside the
+# tree against it alone (CMAKE_PREFIX_PATH), builds it and runs its test, which drives the
+# example's window offscreen. Usage: example-on-installed-kit.sh BUILD_DIR EXAMPLE_DIR WORK_DIR
+set -euo pipefail
+build=$1
+example=$2
+work=$3
+
+rm -rf "$work"
+cmake --install "$build" --component kit --prefix "$work/prefix" >/dev/null
+# The package and the headers must stand on their own: no path into the tree or the build that
+# made them (the libraries' debug information names their sources, as it should).
+if grep -rlF --include='*.cmake' --include='*.h' -e "$build" -e "$(cd "$example/../.." && pwd)" \
+    "$work/prefix"; then
+    echo "FAIL: the installed kit names the build or the source tree" >&2
+    exit 1
+fi
+cmake -S "$example" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$work/build" --parallel "$(nproc)" >/dev/null
+ctest --test-dir "$work/build" --output-on-failure

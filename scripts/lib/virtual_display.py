@@ -21,13 +21,13 @@ import time
 SCRUBBED = ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_STYLE_OVERRIDE", "FAKETIME")
 
 
-def poll(condition, timeout, what):
+def wait_until(condition, timeout=10.0, interval=0.02, what="a condition"):
     """Asks condition() until it gives a true value, and returns that; fails after timeout."""
     end = time.monotonic() + timeout
     while not (value := condition()):
         if time.monotonic() > end:
             raise AssertionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.02)
+        time.sleep(interval)
     return value
 
 
@@ -115,7 +115,7 @@ class VirtualDisplay:
                              env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Until the launcher owns its name, a program asking for the accessibility bus would
         # have the session bus start a second launcher, and the two can leave it waiting.
-        poll(lambda: self._bus_has_owner("org.a11y.Bus"), 10, "the accessibility bus")
+        wait_until(lambda: self._bus_has_owner("org.a11y.Bus"), 10, what="the accessibility bus")
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 
     def _bus_has_owner(self, name):

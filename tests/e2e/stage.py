@@ -20,7 +20,7 @@ from pathlib import Path
 import layout
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
-from virtual_display import Processes, VirtualDisplay  # noqa: E402,F401  (re-exported)
+from virtual_display import Processes, VirtualDisplay, wait_until  # noqa: E402,F401  (re-exported)
 
 PROGRAM = os.environ.get("PELQUIN_PROGRAM", "")
 MAIN_WINDOW = "the main window"
@@ -60,18 +60,6 @@ class WallClock:
 
     def advance(self, seconds):
         self.set(self.moment + datetime.timedelta(seconds=seconds))
-
-
-def wait_until(condition, timeout=10.0, interval=0.02, what="a condition"):
-    """Polls until condition() gives a true value and returns it; fails the test after timeout."""
-    end = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(interval)
 
 
 def stays_absent_for(happened, seconds, interval=0.02):

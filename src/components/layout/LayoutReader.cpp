@@ -129,11 +129,13 @@ private:
 
     // Values made of named parts (a rectangle, a font, a connection): each child element of the
     // present one, by name, with its text. Parts nobody asks for are passed over.
+    // A part holding parts of its own is no part the kit reads: Designer writes the places of a
+    // connection's labels on its canvas (<hints>) that way.
     template <typename Take> void ReadParts(Take take)
     {
         while (m_xml.readNextStartElement()) {
             const QString part = m_xml.name().toString();
-            take(part, m_xml.readElementText());
+            take(part, m_xml.readElementText(QXmlStreamReader::SkipChildElements));
         }
     }
 

@@ -100,6 +100,9 @@ TEST(LayoutReader, controlsTabOrderAndConnectionsKeepTheirOrderAndLines)
                             "  <connection>\n"
                             "   <sender>Button1</sender><signal>OnClick(QObject*)</signal>\n"
                             "   <receiver>Form</receiver><slot>Button1Click(QObject*)</slot>\n"
+                            "   <hints>\n" // the places Designer keeps for its drawing
+                            "    <hint type=\"sourcelabel\"><x>20</x><y>20</y></hint>\n"
+                            "   </hints>\n"
                             "  </connection>\n"
                             " </connections>\n"
                             "</ui>\n"));

@@ -30,7 +30,8 @@ QMetaEnum EnumerationOf(const QWidget &widget, const LayoutProperty &property)
     return kit.enumerator(index);
 }
 
-// Each key bare or qualified by its own class (TTaskDialog::tcbOk), never by another's.
+// Each key bare or qualified by its own class, as written by hand (TTaskDialog::tcbOk) or by
+// Designer (components::TTaskDialog::tcbOk), never by another's.
 int EnumerationValue(const QWidget &widget, const LayoutProperty &property,
                      const EnumerationKeys &written)
 {
@@ -39,12 +40,14 @@ int EnumerationValue(const QWidget &widget, const LayoutProperty &property,
         FailAtLine(property.line, QStringLiteral("%1 is written as <%2>")
                                       .arg(QLatin1String(property.name),
                                            QLatin1String(enumeration.isFlag() ? "set" : "enum")));
-    const QString scope =
-        QString::fromLatin1(enumeration.scope()).section(QStringLiteral("::"), -1);
+    const QString fullScope = QString::fromLatin1(enumeration.scope()) + QStringLiteral("::");
+    const QString scope = fullScope.section(QStringLiteral("::"), -2);
     int value = 0;
     for (QString key : written.keys) {
-        if (key.startsWith(scope + QStringLiteral("::")))
-            key.remove(0, scope.size() + 2);
+        if (key.startsWith(fullScope))
+            key.remove(0, fullScope.size());
+        else if (key.startsWith(scope))
+            key.remove(0, scope.size());
         bool known = false;
         const int keyValue = enumeration.keyToValue(key.toLatin1().constData(), &known);
         if (!known || key.contains(QLatin1Char(':')))
@@ -61,7 +64,8 @@ QFont FontFrom(const QWidget &widget, const FontParts &parts)
     QFont font = widget.font();
     if (parts.family)
         font.setFamily(*parts.family);
-    if (parts.pointSize)
+    // Designer writes -1 for a size the font leaves to its widget (a form's FontHeight, say).
+    if (parts.pointSize && *parts.pointSize > 0)
         font.setPointSize(*parts.pointSize);
     if (parts.bold)
         font.setBold(*parts.bold);
@@ -125,6 +129,10 @@ private:
     {
         widget.setObjectName(control.name);
         for (const LayoutProperty &property : control.properties) {
+            // A component that is a window of its own (a balloon, a dialog) places itself when
+            // it shows; Designer stores a place for it all the same, its place on the form there.
+            if (&widget != &m_window && widget.isWindow() && property.name == "geometry")
+                continue;
             Apply(widget, property);
             if (&widget == &m_window)
                 KeepWindowShowable(property);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -66,8 +67,11 @@ TEST(LayoutBuilder, everyValueReachesItsControlAsItsOwnType)
          7},
         {"textFormat", EnumerationKeys{{QStringLiteral("Qt::RichText")}, false}, 8},
         {"font", FontParts{std::nullopt, 15, true, std::nullopt}, 9},
+        // Qualified as a layout written by hand may, and fully as Designer writes it.
         {"Anchors",
-         EnumerationKeys{{QStringLiteral("Anchoring::akTop"), QStringLiteral("akRight")}, true},
+         EnumerationKeys{
+             {QStringLiteral("Anchoring::akTop"), QStringLiteral("components::Anchoring::akRight")},
+             true},
          10},
         {"Align", EnumerationKeys{{QStringLiteral("alBottom")}, false}, 11},
         {"HelpNumber", 12, 12},
@@ -92,6 +96,33 @@ TEST(LayoutBuilder, everyValueReachesItsControlAsItsOwnType)
     EXPECT_EQ(Anchors::fromInt(label->property("Anchors").toInt()), akTop | akRight);
     EXPECT_EQ(label->property("Align").toInt(), alBottom);
     EXPECT_EQ(label->property("HelpNumber").toInt(), 12);
+}
+
+// Designer stores a place for every child, windows of their own too, and -1 for a font size it
+// leaves to the widget.
+TEST(LayoutBuilder, whatDesignerStoresBesideTheLayoutChangesNothing)
+{
+    Layout layout = LabelAndButtons();
+    Label(layout).properties.push_back(
+        {"font", FontParts{std::nullopt, -1, true, std::nullopt}, 9});
+    layout.window.children.push_back({.className = QStringLiteral("QDialog"),
+                                      .name = QStringLiteral("Dialog1"),
+                                      .line = 9,
+                                      .properties = {{"geometry", QRect(444, 300, 24, 24), 10}}});
+    ClassRegistry classes = QtClasses();
+    classes.Register<QDialog>(QStringLiteral("QDialog"));
+    QWidget window;
+    const int defaultSize = window.font().pointSize();
+    BuildLayout(window, classes, layout);
+
+    const auto *label = window.findChild<QLabel *>(QStringLiteral("Label1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->font().pointSize(), defaultSize);
+    EXPECT_TRUE(label->font().bold()) << "the font's other parts still apply";
+    const auto *dialog = window.findChild<QDialog *>(QStringLiteral("Dialog1"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->testAttribute(Qt::WA_Moved)) << "a window of its own places itself";
+    EXPECT_FALSE(dialog->testAttribute(Qt::WA_Resized));
 }
 
 TEST(LayoutBuilder, tabOrderAndConnectionsFindTheirControlsByName)

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "components/layout/Anchoring.h"
+
 #include <QPushButton>
 
 namespace components {
 
 // A push button whose every click activation (mouse, Space, Enter while focused, each press of a
 // double-click) reaches the virtual Click(). It is never a default or cancel button.
-class TButton : public QPushButton
+class TButton : public QPushButton, public Anchorable
 {
     Q_OBJECT
+    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/layout/Anchoring.h"
+
 #include <QComboBox>
 
 namespace components {
@@ -7,9 +9,11 @@ namespace components {
 // A drop-down list the user picks from. Typing selects the first entry that begins with the
 // characters typed so far, letter case ignored; a pause of TypeAheadPauseMs or more starts anew.
 // The rule is the same with the list open, where the entry is highlighted for Enter to pick.
-class TComboBox : public QComboBox
+class TComboBox : public QComboBox, public Anchorable
 {
     Q_OBJECT
+    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/layout/Anchoring.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -9,9 +11,11 @@ namespace components {
 // A one-line edit with a label attached below it: the label's left edge on the edit's and its
 // top LabelSpacing pixels under the edit's bottom. The label follows the edit wherever it moves,
 // into whatever parent it is put, and goes with it.
-class TLabeledEdit : public QLineEdit
+class TLabeledEdit : public QLineEdit, public Anchorable
 {
     Q_OBJECT
+    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE SetEditLabelCaption)
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/layout/Anchoring.h"
+
 #include <QLabel>
 
 namespace components {
@@ -7,9 +9,11 @@ namespace components {
 // A static text whose caption may hold one link element <a href="...">...</a>. With visual styles
 // the link is drawn as a link; without, the caption shows character for character, markup and
 // all. Activating the link raises OnLinkClick and opens nothing by itself.
-class TLinkLabel : public QLabel
+class TLinkLabel : public QLabel, public Anchorable
 {
     Q_OBJECT
+    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
 public:

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "components/layout/Anchoring.h"
+
 #include <QSlider>
 
 namespace components {
 
 // A horizontal slider with a tick at every step below its channel. OnChange is raised on every
 // scroll report, including the one at the end of a drag that repeats the unchanged position.
-class TTrackBar : public QSlider
+class TTrackBar : public QSlider, public Anchorable
 {
     Q_OBJECT
+    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
 
 public:
     static constexpr int ThumbLength = 20;

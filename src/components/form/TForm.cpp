@@ -61,16 +61,23 @@ void TForm::AttachHints()
     }
 }
 
-// The layout's Anchors and Align hold numbers it has already checked against their enumerations.
+// A control anchored to the left and the top and aligned to nothing, as every control is unless
+// its layout says otherwise, keeps its place by itself: the layout takes only the others, so that
+// one sizing itself to its text (TLabel) keeps its own size.
 void TForm::LayOutAnchored()
 {
+    const Anchoring::Anchors stayPut = Anchoring::akLeft | Anchoring::akTop;
     auto *layout = new AnchorLayout(*this, size());
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QVariant anchors = child->property("Anchors");
         const QVariant align = child->property("Align");
-        if (anchors.isValid() || align.isValid())
-            layout->AddControl(child, Anchoring::Anchors::fromInt(anchors.toInt()),
-                               static_cast<Anchoring::Align>(align.toInt()));
+        if (!anchors.isValid() && !align.isValid())
+            continue;
+        const auto anchoredTo =
+            anchors.isValid() ? Anchoring::Anchors::fromInt(anchors.toInt()) : stayPut;
+        const auto alignedTo = static_cast<Anchoring::Align>(align.toInt());
+        if (anchoredTo != stayPut || alignedTo != Anchoring::alNone)
+            layout->AddControl(child, anchoredTo, alignedTo);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/layout/Anchoring.h"
+
 #include "StringGridModel.h"
 #include "StringGridRows.h"
 
@@ -15,9 +17,11 @@ namespace components {
 // normal row, nothing editable, resizable or movable, and Tab leaves the grid. Every row has one
 // height and every column one width, so the grid places cells by arithmetic: Qt's item view gives
 // it the selection, the current cell, the keys and the mouse, and no header ever walks the rows.
-class TStringGrid : public QAbstractItemView
+class TStringGrid : public QAbstractItemView, public Anchorable
 {
     Q_OBJECT
+    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
     Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
     Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)

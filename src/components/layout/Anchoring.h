@@ -20,3 +20,24 @@ Q_ENUM_NS(Align)
 } // namespace components::Anchoring
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(components::Anchoring::Anchors)
+
+namespace components {
+
+// The Anchors and Align a control of a form carries. Each control class declares the two as Qt
+// properties of its own, so that Qt Designer offers them for editing and QUiLoader sets them:
+//     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+//     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+class Anchorable
+{
+public:
+    Anchoring::Anchors Anchors() const { return m_anchors; }
+    void SetAnchors(Anchoring::Anchors anchors) { m_anchors = anchors; }
+    Anchoring::Align Align() const { return m_align; }
+    void SetAlign(Anchoring::Align align) { m_align = align; }
+
+private:
+    Anchoring::Anchors m_anchors = Anchoring::akLeft | Anchoring::akTop;
+    Anchoring::Align m_align = Anchoring::alNone;
+};
+
+} // namespace components

@@ -31,7 +31,9 @@ endfunction()
 # Headers ending in _p.h stay private to the kit's own sources.
 function(pelquin_kit_install target export_name header_folder)
     cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
-    set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
+    # Position-independent, so that a shared library or a plugin can link it (Designer's does).
+    set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name}
+        POSITION_INDEPENDENT_CODE ON)
     target_include_directories(${target} PUBLIC
         $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/pelquin>)
     install(TARGETS ${target} EXPORT PelquinKitTargets

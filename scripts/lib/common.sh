@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev
+    qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev qt6-tools-dev designer-qt6
     libgtest-dev googletest clang-format
     fonts-dejavu-core
     xvfb xdotool imagemagick x11-utils dbus python3 python3-xlib strace valgrind
@@ -13,6 +13,10 @@ packages=(
     desktop-file-utils dpkg-dev lintian appstream man-db binutils git
     binutils-mingw-w64-x86-64
 )
+# QUiLoader's CMake package needs Qt's OpenGL widgets, which Debian 12 keeps in a package of
+# their own and Debian 13 in qt6-base-dev.
+# shellcheck source=/dev/null
+[ "$(. /etc/os-release && echo "$VERSION_ID")" != 12 ] || packages+=(libqt6opengl6-dev)
 
 # install_missing_packages [PACKAGE...]: the given packages, or by default every one the commands use.
 install_missing_packages() {

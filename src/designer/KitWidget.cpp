@@ -1,0 +1,15 @@
+#include "KitWidget.h"
+
+KitWidget::KitWidget(const QString &className, const QString &header, const QString &description,
+                     bool container, Factory factory, QObject *parent)
+    : QObject(parent), m_className(className), m_header(header), m_description(description),
+      m_container(container), m_factory(std::move(factory))
+{
+}
+
+QString KitWidget::domXml() const
+{
+    // The name a new one gets on a form: its class name without the T, numbered by Designer.
+    return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\"/></ui>")
+        .arg(m_className, m_className.mid(1));
+}

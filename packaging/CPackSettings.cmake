@@ -1,9 +1,10 @@
 # The Debian packages of what `cmake --install` puts in place, one per install component, included
 # from the top-level list (CPack writes its configuration beside the top of the build):
-# pelquin-magic, the program; libpelquin-kit-dev, the component kit for other programs.
+# pelquin-magic, the program; libpelquin-kit-dev, the component kit for other programs;
+# pelquin-kit-designer, the kit's classes in Qt Designer.
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL program kit)
+set(CPACK_COMPONENTS_ALL program kit designer)
 set(CPACK_PACKAGE_NAME pelquin-magic)
 set(CPACK_PACKAGE_VENDOR "Pelquin Magic")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pelquin.example/)
@@ -42,10 +43,21 @@ package PelquinKit, whose target PelquinKit::Kit a program links.")
 set(CPACK_DEBIAN_KIT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_KIT_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4), libxcb1-dev, pkgconf | pkg-config")
 
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_NAME pelquin-kit-designer)
+set(CPACK_DEBIAN_DESIGNER_DESCRIPTION "Pelquin Magic kit's controls in Qt Designer
+A plugin for Qt Designer that offers the controls and components of the
+Pelquin Magic kit (push buttons, check boxes, drop-down lists, labels, an
+edit with an attached label, a link label, a progress bar, a slider, a
+string grid, balloon hints and a task dialog) with their own properties,
+so that forms laid out for the kit open and save in Designer.")
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_DESIGNER_PACKAGE_RECOMMENDS designer-qt6)
+
 # The program is installed stripped; its symbols go into PelquinMagic.debug beside the packages,
 # linked to it by build ID, so a crash report from an installed copy can still be read. The
-# kit's libraries keep their symbols and lose their debug information, as Debian's are.
+# kit's libraries and the Designer plugin lose their debug information, as Debian's do.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/SplitDebugSymbols.cmake
-                            ${PROJECT_SOURCE_DIR}/packaging/StripStaticLibraries.cmake)
+                            ${PROJECT_SOURCE_DIR}/packaging/StripKitFiles.cmake)
 set(PELQUIN_DEBUG_FILE ${PROJECT_BINARY_DIR}/PelquinMagic.debug)
 include(CPack)

@@ -92,7 +92,9 @@ void TForm::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    CentreOnScreenOnceFramed(*this);
+    // A form inside another widget (Designer's canvas, say) is placed by that widget.
+    if (isWindow())
+        CentreOnScreenOnceFramed(*this);
     FocusFirstTabStop();
 }
 

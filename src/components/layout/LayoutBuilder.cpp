@@ -89,9 +89,27 @@ QVariant ValueFor(const QWidget &widget, const LayoutProperty &property)
         property.value);
 }
 
-// A Qt property when the class has one, otherwise a dynamic property the kit reads by name.
+// Whether the property holds one of an enumeration's values: a Qt property of an enumeration's
+// type, or one the kit reads by the name of its own enumeration (Anchors, Align).
+bool TakesEnumeration(const QWidget &widget, const QByteArray &name)
+{
+    const QMetaObject &meta = *widget.metaObject();
+    if (const int index = meta.indexOfProperty(name.constData()); index >= 0)
+        return meta.property(index).isEnumType();
+    return Anchoring::staticMetaObject.indexOfEnumerator(name.constData()) >= 0;
+}
+
+// A Qt property when the class has one, otherwise a dynamic property the kit reads by name. An
+// enumeration is only ever given by its keys: a number would pass Qt's conversion unchecked.
 void Apply(QWidget &widget, const LayoutProperty &property)
 {
+    if (!std::holds_alternative<EnumerationKeys>(property.value) &&
+        TakesEnumeration(widget, property.name))
+        FailAtLine(
+            property.line,
+            QStringLiteral("%1 is written as <%2>")
+                .arg(QLatin1String(property.name),
+                     QLatin1String(EnumerationOf(widget, property).isFlag() ? "set" : "enum")));
     const QVariant value = ValueFor(widget, property);
     const QMetaObject &meta = *widget.metaObject();
     const int index = meta.indexOfProperty(property.name.constData());

@@ -7,7 +7,9 @@
 #include "components/platform/WindowPlacement.h"
 #include "components/runtime/RunHandler.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QPointer>
 
 namespace components {
 
@@ -96,6 +98,29 @@ void TForm::showEvent(QShowEvent *event)
     if (isWindow())
         CentreOnScreenOnceFramed(*this);
     FocusFirstTabStop();
+}
+
+// A display server that learns nothing of modal windows from Qt may activate this window while
+// one blocks it (KWin 5 does on a click on it): the keyboard belongs to the modal window.
+void TForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == this)
+        return;
+    const bool blocksThis = modal->windowModality() == Qt::ApplicationModal ||
+                            (modal->parentWidget() && modal->parentWidget()->window() == this);
+    // Queued: Qt asks for this window's activation itself while it handles the change.
+    if (blocksThis)
+        QMetaObject::invokeMethod(
+            modal,
+            [modal = QPointer<QWidget>(modal)] {
+                if (modal)
+                    modal->activateWindow();
+            },
+            Qt::QueuedConnection);
 }
 
 // The first tab stop starts with the focus, whatever the window system activates first.

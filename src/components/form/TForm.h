@@ -51,6 +51,7 @@ protected:
     void Created();
 
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void AttachHints();

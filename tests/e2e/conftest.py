@@ -2,13 +2,13 @@ import signal
 
 import pytest
 
-from wayland_stage import WaylandStage
+from wayland_stage import SwayStage
 from x_stage import XStage
 
 # The kinds of stage a scenario can run on, by the names it gives them in @pytest.mark.stages.
 STAGES = {
     "x": lambda: XStage(window_manager=True),
-    "sway": WaylandStage,
+    "sway": SwayStage,
 }
 
 

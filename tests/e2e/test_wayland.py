@@ -110,7 +110,7 @@ def test_balloons_near_the_screens_edges_point_at_the_pointer(stage, program, co
     # The frame's place: room is left for its borders and its title bar.
     x = SCREEN[0] - before[2] - 10 if "right" in corner else 100
     y = SCREEN[1] - before[3] - 40 if "bottom" in corner else 100
-    stage.swaymsg(f"[con_id={program.id}] move absolute position {x} {y}")
+    stage.place_window(program.id, x, y)
     wait_until(lambda: program.rect() != before, what="the window near the edge")
     screen = Screen(stage, program)
     target = program.centre_of(name)
@@ -151,3 +151,4 @@ def test_the_notice_and_the_task_dialog_ask_to_stand_above_the_window(stage):
     open_the_notice(stage, program)
     # The notice has no owner, yet it names the window for stacking; so does the dialog.
     assert program.toplevels() == [(TITLE, None), (TITLE, TITLE), (NOTICE, TITLE)]
+

@@ -1,8 +1,9 @@
-"""A Wayland stage: a headless wlroots compositor (sway) of its own that floats every window, one
-virtual pointer that lasts the whole stage, keys through wtype, the screen read back through grim,
-and the program started on it as its own process with Qt's native Wayland platform. The
-pointer is drawn with a cursor theme of one transparent pixel, so that what the screen shows
-around the pointer is only what the program drew.
+"""The Wayland stages: a compositor of the stage's own, one input device that lasts the whole stage
+(tests/e2e/pointer), and the program started on it as its own process with Qt's native Wayland
+platform. WaylandStage holds what every Wayland stage shares; SwayStage is a headless wlroots
+compositor (sway) that floats every window, with keys through wtype and the screen read back
+through grim. The pointer is drawn with a cursor theme of one transparent pixel, so that what the
+screen shows around the pointer is only what the program drew.
 
 sway refuses to run as root; run as root, the stage runs it as the unprivileged user nobody, in a
 folder of its own that user owns. The program keeps a runtime folder of its own and reaches the
@@ -86,7 +87,74 @@ def invisible_cursor():
     return header + table + image
 
 
+def invisible_cursor_theme(folder):
+    """A cursor theme under folder whose every pointer image is one transparent pixel, and the
+    environment that makes a compositor or client use it."""
+    icons = os.path.join(folder, "icons")
+    cursors = os.path.join(icons, "pelquin-invisible", "cursors")
+    os.makedirs(cursors)
+    for name in CURSOR_NAMES:
+        with open(os.path.join(cursors, name), "wb") as file:
+            file.write(invisible_cursor())
+    return {"XCURSOR_PATH": icons, "XCURSOR_THEME": "pelquin-invisible", "XCURSOR_SIZE": "24"}
+
+
 class WaylandStage(Stage):
+    """What every Wayland stage shares: its folders, the input device, the program. A stage of a
+    kind starts its compositor, sets env (the program's environment) and folder, and offers
+    windows(), key(), capture() and screenshot()."""
+
+    def close(self):
+        self.processes.end_all()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def program(self, style=None, clock=None, protocol=False):
+        return WaylandProgram(self, style, clock, protocol)
+
+    def windows(self):
+        """Mapped windows, as (the compositor's id, title, rectangle of the content on the
+        screen), from the bottom of the stack to its top."""
+        raise NotImplementedError
+
+    def capture(self, x, y, width, height):
+        """A rectangle of the screen (Capture)."""
+        raise NotImplementedError
+
+    def place_window(self, window, x, y):
+        """Moves a window (by the compositor's id) so that its frame's corner is at (x, y)."""
+        raise NotImplementedError
+
+    def _start_pointer(self):
+        self.pointer = self.processes.start([POINTER, str(SCREEN[0]), str(SCREEN[1])], env=self.env,
+                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self.pointer.stdout.readline().strip() != "ready":
+            raise AssertionError("the virtual pointer did not start")
+
+    # Input as a person's mouse and keyboard give it.
+    def _point(self, command):
+        self.pointer.stdin.write(command + "\n")
+        self.pointer.stdin.flush()
+        if self.pointer.stdout.readline().strip() != "done":
+            raise AssertionError(f"the virtual pointer failed at {command!r}")
+
+    def move(self, x, y):
+        self._point(f"move {min(max(x, 0), SCREEN[0] - 1)} {min(max(y, 0), SCREEN[1] - 1)}")
+
+    def glide(self, start, end, steps=12):
+        """Moves the pointer in small steps from one point to another, as a hand does."""
+        for step in range(steps + 1):
+            self.move(start[0] + (end[0] - start[0]) * step // steps,
+                      start[1] + (end[1] - start[1]) * step // steps)
+
+    def click(self, x, y, rest=0):
+        self.move(x, y)
+        if rest:
+            self._point(f"rest {round(rest * 1000)}")
+        self._point(f"press {LEFT_BUTTON}")
+        self._point(f"release {LEFT_BUTTON}")
+
+
+class SwayStage(WaylandStage):
     kind = "sway"
 
     def __init__(self):
@@ -104,13 +172,6 @@ class WaylandStage(Stage):
             self.close()
             raise
 
-    def close(self):
-        self.processes.end_all()
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-    def program(self, style=None, clock=None, protocol=False):
-        return WaylandProgram(self, style, clock, protocol)
-
     def _start_compositor(self):
         as_root = os.geteuid() == 0
         os.mkdir(self.compositor_folder, 0o700)
@@ -118,19 +179,12 @@ class WaylandStage(Stage):
         config = os.path.join(self.compositor_folder, "config")
         with open(config, "w") as file:
             file.write(CONFIG)
-        icons = os.path.join(self.compositor_folder, "icons")
-        cursors = os.path.join(icons, "pelquin-invisible", "cursors")
-        os.makedirs(cursors)
-        for name in CURSOR_NAMES:
-            with open(os.path.join(cursors, name), "wb") as file:
-                file.write(invisible_cursor())
+        cursor_theme = invisible_cursor_theme(self.compositor_folder)
         if as_root:
             os.chmod(self.folder, 0o755)
             for place, folders, files in os.walk(self.compositor_folder):
                 for path in [place, *(os.path.join(place, name) for name in folders + files)]:
                     os.chown(path, NOBODY, NOBODY)
-        cursor_theme = {"XCURSOR_PATH": icons, "XCURSOR_THEME": "pelquin-invisible",
-                        "XCURSOR_SIZE": "24"}
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.compositor_folder,
                "XDG_RUNTIME_DIR": self.compositor_folder, "WLR_BACKENDS": "headless",
                "WLR_HEADLESS_OUTPUTS": "1", "WLR_LIBINPUT_NO_DEVICES": "1",
@@ -155,12 +209,6 @@ class WaylandStage(Stage):
             if name.startswith("sway-ipc."):
                 return os.path.join(self.compositor_folder, name)
         return None
-
-    def _start_pointer(self):
-        self.pointer = self.processes.start([POINTER, str(SCREEN[0]), str(SCREEN[1])], env=self.env,
-                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        if self.pointer.stdout.readline().strip() != "ready":
-            raise AssertionError("the virtual pointer did not start")
 
     # The compositor's own account of things, through its IPC.
     def swaymsg(self, *args):
@@ -187,28 +235,8 @@ class WaylandStage(Stage):
         walk(self.swaymsg("-t", "get_tree"))
         return found
 
-    # Input as a person's mouse and keyboard give it.
-    def _point(self, command):
-        self.pointer.stdin.write(command + "\n")
-        self.pointer.stdin.flush()
-        if self.pointer.stdout.readline().strip() != "done":
-            raise AssertionError(f"the virtual pointer failed at {command!r}")
-
-    def move(self, x, y):
-        self._point(f"move {min(max(x, 0), SCREEN[0] - 1)} {min(max(y, 0), SCREEN[1] - 1)}")
-
-    def glide(self, start, end, steps=12):
-        """Moves the pointer in small steps from one point to another, as a hand does."""
-        for step in range(steps + 1):
-            self.move(start[0] + (end[0] - start[0]) * step // steps,
-                      start[1] + (end[1] - start[1]) * step // steps)
-
-    def click(self, x, y, rest=0):
-        self.move(x, y)
-        if rest:
-            self.key(rest=rest)
-        self._point(f"press {LEFT_BUTTON}")
-        self._point(f"release {LEFT_BUTTON}")
+    def place_window(self, window, x, y):
+        self.swaymsg(f"[con_id={window}] move absolute position {x} {y}")
 
     def key(self, *keys, rest=0):
         resting = ["-s", str(round(rest * 1000))] if rest else []

@@ -106,11 +106,15 @@ class VirtualDisplay:
             raise AssertionError("the virtual display did not start")
         self.env["DISPLAY"] = f":{number}"
 
-    def _start_buses(self):
+    def start_session_bus(self):
+        """A session bus of the display's own, in env from now on."""
         bus = self.processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                    env=self.env, stdout=subprocess.PIPE,
                                    stderr=subprocess.DEVNULL, text=True)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+
+    def _start_buses(self):
+        self.start_session_bus()
         self.processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                              env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Until the launcher owns its name, a program asking for the accessibility bus would

@@ -2,6 +2,7 @@ import signal
 
 import pytest
 
+from kwin_stage import KWinStage
 from wayland_stage import SwayStage
 from x_stage import XStage
 
@@ -9,6 +10,7 @@ from x_stage import XStage
 STAGES = {
     "x": lambda: XStage(window_manager=True),
     "sway": SwayStage,
+    "kwin": KWinStage,
 }
 
 

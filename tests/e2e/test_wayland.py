@@ -1,7 +1,8 @@
-"""The program on a native Wayland session (a headless sway): balloons beside their control wherever
-the pointer came from and wherever the window is; the notice and the task dialog given the window
-to stand above. Every place is read from the screen (grim) and the compositor (its IPC), and what
-the program asks of the compositor from the protocol, never from the program's own idea of it."""
+"""The program on native Wayland sessions (a headless sway, and KWin): balloons beside their control
+wherever the pointer came from and wherever the window is; the notice and the task dialog given the
+window to stand above; on KWin, the program's icon in its title bar, found through the desktop
+entry. Every place is read from the screen and the compositor, and what the program asks of the
+compositor from the protocol, never from the program's own idea of it."""
 
 import datetime
 from pathlib import Path
@@ -19,7 +20,7 @@ START = datetime.datetime(2026, 12, 16, 9, 30)
 OUTSIDE = (5, 5)  # a point of the screen well away from the window
 NEAR = 2  # pixels: how close the balloon's stem comes to the pointer
 
-pytestmark = pytest.mark.stages("sway")
+pytestmark = pytest.mark.stages("sway", "kwin")
 
 
 @pytest.fixture
@@ -152,3 +153,28 @@ def test_the_notice_and_the_task_dialog_ask_to_stand_above_the_window(stage):
     # The notice has no owner, yet it names the window for stacking; so does the dialog.
     assert program.toplevels() == [(TITLE, None), (TITLE, TITLE), (NOTICE, TITLE)]
 
+
+def star(pixel):
+    """The yellow of the program icon's star."""
+    red, green, blue = pixel
+    return red > 220 and 160 < green < 235 and blue < 100
+
+
+def disc(pixel):
+    """The purple of the disc behind it, in any of its shades."""
+    red, green, blue = pixel
+    return blue > 100 and red > green + 20 and blue > red
+
+
+@pytest.mark.stages("kwin")
+def test_the_title_bar_shows_the_programs_icon(stage):
+    """KWin finds a window's icon through the desktop entry whose id is the window's app id: the
+    title bar shows the program's star on its disc, where an unknown id would give a generic one."""
+    program = stage.program()
+    program.stands_still()
+    left, top, width, _ = next(w["frame"] for w in stage.kwin_windows() if w["id"] == program.id)
+    title_bar = settled(lambda: stage.capture(left, top, width, program.rect()[1] - top),
+                        interval=0.05, what="the title bar")
+    pixels = {title_bar.samples[i:i + 3] for i in range(0, len(title_bar.samples), 3)}
+    assert any(star(p) for p in pixels) and any(disc(p) for p in pixels), \
+        "the title bar shows no star on a purple disc"

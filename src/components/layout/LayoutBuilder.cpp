@@ -31,7 +31,8 @@ QMetaEnum EnumerationOf(const QWidget &widget, const LayoutProperty &property)
 }
 
 // Each key bare or qualified by its own class, as written by hand (TTaskDialog::tcbOk) or by
-// Designer (components::TTaskDialog::tcbOk), never by another's.
+// Designer 6.4 (components::TTaskDialog::tcbOk), and then by its enumeration's name, as Designer
+// 6.8 writes it (components::Anchoring::AnchorKind::akTop); never by another's.
 int EnumerationValue(const QWidget &widget, const LayoutProperty &property,
                      const EnumerationKeys &written)
 {
@@ -42,12 +43,15 @@ int EnumerationValue(const QWidget &widget, const LayoutProperty &property,
                                            QLatin1String(enumeration.isFlag() ? "set" : "enum")));
     const QString fullScope = QString::fromLatin1(enumeration.scope()) + QStringLiteral("::");
     const QString scope = fullScope.section(QStringLiteral("::"), -2);
+    const QString ownName = QString::fromLatin1(enumeration.enumName()) + QStringLiteral("::");
     int value = 0;
     for (QString key : written.keys) {
         if (key.startsWith(fullScope))
             key.remove(0, fullScope.size());
         else if (key.startsWith(scope))
             key.remove(0, scope.size());
+        if (key.startsWith(ownName))
+            key.remove(0, ownName.size());
         bool known = false;
         const int keyValue = enumeration.keyToValue(key.toLatin1().constData(), &known);
         if (!known || key.contains(QLatin1Char(':')))

@@ -67,13 +67,15 @@ TEST(LayoutBuilder, everyValueReachesItsControlAsItsOwnType)
          7},
         {"textFormat", EnumerationKeys{{QStringLiteral("Qt::RichText")}, false}, 8},
         {"font", FontParts{std::nullopt, 15, true, std::nullopt}, 9},
-        // Qualified as a layout written by hand may, and fully as Designer writes it.
+        // Qualified as a layout written by hand may, fully as Designer 6.4 writes it, and with
+        // the enumeration's name too as Designer 6.8 does.
         {"Anchors",
-         EnumerationKeys{
-             {QStringLiteral("Anchoring::akTop"), QStringLiteral("components::Anchoring::akRight")},
-             true},
+         EnumerationKeys{{QStringLiteral("Anchoring::akTop"),
+                          QStringLiteral("components::Anchoring::AnchorKind::akRight")},
+                         true},
          10},
-        {"Align", EnumerationKeys{{QStringLiteral("alBottom")}, false}, 11},
+        {"Align",
+         EnumerationKeys{{QStringLiteral("components::Anchoring::Align::alBottom")}, false}, 11},
         {"HelpNumber", 12, 12},
     };
     QWidget window;

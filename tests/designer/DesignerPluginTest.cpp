@@ -5,6 +5,7 @@
 #include "components/form/TForm.h"
 #include "components/layout/ClassRegistry.h"
 #include "components/layout/FormLoader.h"
+#include "support/RowName.h"
 
 #include <QFile>
 #include <QMetaProperty>
@@ -150,12 +151,31 @@ std::vector<std::string> ShownTreeOf(const QString &path)
     return Tree(*form);
 }
 
-// The stored layout as Qt Designer 6.4 saved it with the plugin, untouched: its own layout of the
-// text, every key fully qualified, the places of the connections' labels, a point size of -1.
-TEST(DesignerPlugin, aFormSavedByDesignerLoadsThroughTheKitAsTheStoredOne)
+// The stored layout as Qt Designer saved it with the plugin, untouched: its own layout of the
+// text, every key qualified as that Designer qualifies it, the places of the connections' labels,
+// a point size of -1.
+struct SavedForm
 {
-    EXPECT_EQ(ShownTreeOf(QStringLiteral(PELQUIN_SAVED_BY_DESIGNER)), ShownTreeOf(kLayout));
+    const char *what;
+    const char *file;
+    friend void PrintTo(const SavedForm &row, std::ostream *out) { *out << row.what; }
+};
+
+class SavedByDesigner : public testing::TestWithParam<SavedForm>
+{
+};
+
+TEST_P(SavedByDesigner, loadsThroughTheKitAsTheStoredLayout)
+{
+    const QString saved =
+        QStringLiteral(PELQUIN_DESIGNER_FORMS "/") + QLatin1String(GetParam().file);
+    EXPECT_EQ(ShownTreeOf(saved), ShownTreeOf(kLayout));
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, SavedByDesigner,
+                         testing::Values(SavedForm{"Designer 6.4", "saved-by-designer-6.4.ui"},
+                                         SavedForm{"Designer 6.8", "saved-by-designer-6.8.ui"}),
+                         support::RowNamed());
 
 } // namespace
 

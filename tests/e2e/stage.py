@@ -23,6 +23,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
 from virtual_display import Processes, VirtualDisplay, wait_until  # noqa: E402,F401  (re-exported)
 
 PROGRAM = os.environ.get("PELQUIN_PROGRAM", "")
+LEAKS_OUTSIDE = Path(__file__).resolve().parent / "leaks-outside-the-program.supp"
 MAIN_WINDOW = "the main window"
 
 # Debian keeps libfaketime in the library folder of the machine's multiarch tuple, which its
@@ -172,6 +173,10 @@ class ProgramOnStage:
         if "LD_PRELOAD" in env:  # the sanitizer build wants its runtime first otherwise
             env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"),
                                                          "verify_asan_link_order=0"]))
+        # In the sanitizer build: what leaks in libraries the program does not own is theirs.
+        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"),
+                                                     f"suppressions={LEAKS_OUTSIDE}",
+                                                     "print_suppressions=0"]))
         self.output = tempfile.TemporaryFile()
         self.process = self.stage.processes.start(command, env=env, stdout=self.output,
                                                   stderr=subprocess.STDOUT)

@@ -7,7 +7,9 @@
 #include "core/Exception.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QOperatingSystemVersion>
 #include <QPointer>
@@ -45,8 +47,7 @@ QStyle::StandardPixmap IconFor(TTaskDialog::TaskDialogIcon mainIcon)
 TTaskDialog::TTaskDialog(QWidget *parent)
     : QDialog(parent), m_icon(new QLabel), m_title(new QLabel), m_text(new QLabel),
       m_expandedText(new QLabel), m_expander(new QToolButton),
-      m_ok(new QPushButton(QStringLiteral("OK"))),
-      m_cancel(new QPushButton(QStringLiteral("Cancel")))
+      m_ok(new QPushButton), m_cancel(new QPushButton)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -81,8 +82,8 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     m_expander->setArrowType(Qt::DownArrow);
     m_expander->setFocusPolicy(Qt::StrongFocus);
     connect(m_expander, &QToolButton::clicked, this, [this] { SetExpanded(!Expanded()); });
-    connect(m_ok, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 10, 10, 10);
@@ -100,6 +101,7 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     whole->setSizeConstraint(QLayout::SetFixedSize);
     ColourTitle();
 
+    Retranslate();
     SetCommonButtons(tcbOk | tcbCancel);
     SetDefaultButton(tcbOk);
     SetMainIcon(tdiInformation);
@@ -135,13 +137,24 @@ void TTaskDialog::SetExpandedText(const QString &text)
     m_expander->setVisible(!text.isEmpty());
 }
 
-QString TTaskDialog::ExpandButtonCaption() const
-{
-    return m_expander->text();
-}
 void TTaskDialog::SetExpandButtonCaption(const QString &caption)
 {
-    m_expander->setText(caption);
+    m_expandButtonCaption = caption;
+    Retranslate();
+}
+
+// The kit's own words come from Qt's catalog, under the contexts Qt itself looks them up in: the
+// buttons as QDialogButtonBox names them, the expander as QMessageBox names its details button.
+void TTaskDialog::Retranslate()
+{
+    m_ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
+    m_cancel->setText(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    if (!m_expandButtonCaption.isEmpty())
+        m_expander->setText(m_expandButtonCaption);
+    else if (Expanded())
+        m_expander->setText(QCoreApplication::translate("QMessageBox", "Hide Details..."));
+    else
+        m_expander->setText(QCoreApplication::translate("QMessageBox", "Show Details..."));
 }
 
 void TTaskDialog::SetCommonButtons(TaskDialogCommonButtons buttons)
@@ -186,11 +199,17 @@ void TTaskDialog::SetMainIcon(TaskDialogIcon icon)
 
 void TTaskDialog::setVisible(bool visible)
 {
-    // Drawn when first needed: on X11 looking the icon up in the desktop's icon theme costs more
-    // than building the rest of the main window.
-    if (visible && !m_iconDrawn) {
-        m_icon->setPixmap(style()->standardIcon(IconFor(m_mainIcon)).pixmap(IconSize, IconSize));
-        m_iconDrawn = true;
+    if (visible && !isVisible()) {
+        // Drawn when first needed: on X11 looking the icon up in the desktop's icon theme costs
+        // more than building the rest of the main window.
+        if (!m_iconDrawn) {
+            m_icon->setPixmap(
+                style()->standardIcon(IconFor(m_mainIcon)).pixmap(IconSize, IconSize));
+            m_iconDrawn = true;
+        }
+        // However it is shown, it opens collapsed and as wide as its content asks.
+        SetExpanded(false);
+        FitContentWidth();
     }
     QDialog::setVisible(visible);
 }
@@ -204,6 +223,7 @@ void TTaskDialog::SetExpanded(bool expanded)
 {
     m_expandedText->setVisible(expanded);
     m_expander->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
+    Retranslate();
 }
 
 void TTaskDialog::FitContentWidth()
@@ -216,10 +236,31 @@ void TTaskDialog::FitContentWidth()
         label->setFixedWidth(width);
 }
 
-void TTaskDialog::reject()
+void TTaskDialog::done(int result)
 {
-    if (m_flags.testFlag(tfAllowDialogCancellation))
-        done(mrCancel);
+    // Set before QDialog::done() emits finished(), so that its receivers read the new result.
+    m_modalResult = result == QDialog::Rejected ? mrCancel : result;
+    QDialog::done(result);
+}
+
+// Without tfAllowDialogCancellation the person cannot dismiss the dialog, but the program still
+// can: only Esc and the close box are refused, reject() itself is not.
+void TTaskDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!Cancellable() && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TTaskDialog::closeEvent(QCloseEvent *event)
+{
+    if (!Cancellable() && isVisible()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 // The title keeps its dark blue wherever that reads on the panel, and turns as much lighter (or
@@ -240,6 +281,8 @@ void TTaskDialog::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         ColourTitle();
+    else if (event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 void TTaskDialog::showEvent(QShowEvent *event)
@@ -269,9 +312,7 @@ bool TTaskDialog::Execute()
 
     // exec() makes the dialog application modal: every other window of the program ignores
     // input until it closes, and keeps its look (disabling a window would grey its controls).
-    SetExpanded(false);
-    FitContentWidth();
-    m_modalResult = exec();
+    exec();
     if (owner) {
         owner->activateWindow();
         if (ownerFocus)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ModalResult.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,6 +13,11 @@ namespace components {
 // A dialog laid out like the system task dialog: an icon beside a large main instruction, the
 // content below, a "Details" expander that opens the expanded information under the content, and
 // the common buttons on the right of the button row.
+//
+// It ends as any QDialog does, however it was shown (Execute(), exec() or open()): OK accepts it
+// (QDialog::Accepted, accepted()); Cancel, Esc, the close box and reject() reject it
+// (QDialog::Rejected, rejected()); finished() carries Qt's code. ModalResult() says the same in
+// the kit's terms.
 class TTaskDialog : public QDialog
 {
     Q_OBJECT
@@ -26,7 +33,7 @@ class TTaskDialog : public QDialog
     Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE SetProgressBarPosition)
 
 public:
-    static constexpr int mrNone = 0, mrOk = 1, mrCancel = 2;
+    static constexpr int mrNone = core::mrNone, mrOk = core::mrOk, mrCancel = core::mrCancel;
 
     // The buttons, icons and flags the dialog honours.
     enum TaskDialogCommonButton { tcbOk = 0x1, tcbCancel = 0x2 };
@@ -35,7 +42,8 @@ public:
     Q_FLAG(TaskDialogCommonButtons)
     enum TaskDialogIcon { tdiInformation, tdiWarning, tdiError };
     Q_ENUM(TaskDialogIcon)
-    // tfAllowDialogCancellation: Esc and the close box cancel the dialog.
+    // tfAllowDialogCancellation: Esc and the close box cancel the dialog. Without it they do
+    // nothing, and only a button or reject() called by the program ends it.
     enum TaskDialogFlag { tfAllowDialogCancellation = 0x1 };
     Q_DECLARE_FLAGS(TaskDialogFlags, TaskDialogFlag)
     Q_FLAG(TaskDialogFlags)
@@ -50,7 +58,9 @@ public:
     void SetText(const QString &text);
     QString ExpandedText() const;
     void SetExpandedText(const QString &text);
-    QString ExpandButtonCaption() const;
+    // The expander's label in both its states. Left empty, the expander says what Qt's own
+    // message box says on its details button, in the user's language.
+    QString ExpandButtonCaption() const { return m_expandButtonCaption; }
     void SetExpandButtonCaption(const QString &caption);
     TaskDialogCommonButtons CommonButtons() const { return m_commonButtons; }
     void SetCommonButtons(TaskDialogCommonButtons buttons);
@@ -63,25 +73,31 @@ public:
     int ProgressBarPosition() const { return m_progressBarPosition; }
     void SetProgressBarPosition(int position) { m_progressBarPosition = position; }
 
-    // Which button closed the dialog the last time: mrOk, mrCancel, or mrNone before the first.
+    // How the dialog ended the last time: mrOk when accepted, mrCancel when rejected, mrNone before
+    // it first ends. A code of the program's own given to done() is kept as it is.
     int ModalResult() const { return m_modalResult; }
     bool Expanded() const;
 
     // Checks that the dialog can be shown (throwing core::Exception if not), then shows it
-    // modally, every other window of the program blocked, and gives the focus back to the
-    // active window's control when it closes.
+    // application modal, every other window of the program blocked, and gives the focus back to
+    // the active window's control when it closes. Returns true once the dialog has run: which
+    // button ended it is in ModalResult(), not in the return value.
     bool Execute();
 
-    void reject() override;
+    void done(int result) override;
     void setVisible(bool visible) override;
 
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void SetExpanded(bool expanded);
+    void Retranslate();
     void FitContentWidth();
+    bool Cancellable() const { return m_flags.testFlag(tfAllowDialogCancellation); }
     void ColourTitle();
     QPushButton *ShownDefaultButton() const;
     void MarkDefaultButton();
@@ -100,6 +116,7 @@ private:
     TaskDialogFlags m_flags;
     int m_progressBarPosition = 0;
     int m_modalResult = mrNone;
+    QString m_expandButtonCaption;
 };
 
 } // namespace components

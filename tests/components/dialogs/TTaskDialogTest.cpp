@@ -2,10 +2,15 @@
 
 #include "support/ModalWatcher.h"
 #include "support/RowName.h"
+#include "support/StaysAbsent.h"
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -53,6 +58,131 @@ INSTANTIATE_TEST_SUITE_P(
                     DefaultButton{"both with Cancel asked",
                                   TTaskDialog::tcbOk | TTaskDialog::tcbCancel,
                                   TTaskDialog::tcbCancel, TTaskDialog::mrCancel}),
+    support::RowNamed());
+
+// The ways a program shows the dialog, each returning what its call returned where it returns
+// anything before the dialog ends.
+struct Showing
+{
+    const char *what;
+    std::function<std::optional<int>(TTaskDialog &)> show;
+};
+
+// The ways a person ends it, with the code Qt defines for that way.
+struct Ending
+{
+    const char *what;
+    std::function<void(QWidget *)> end;
+    int qtResult;
+};
+
+const Showing Showings[] = {
+    {"Execute", [](TTaskDialog &d) { return std::optional<int>(d.Execute() ? 1 : 0); }},
+    {"exec", [](TTaskDialog &d) { return std::optional<int>(d.exec()); }},
+    {"open",
+     [](TTaskDialog &d) {
+         d.open();
+         return std::optional<int>();
+     }},
+};
+
+const Ending Endings[] = {
+    {"OK",
+     [](QWidget *d) {
+         QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("OK")), Qt::LeftButton);
+     },
+     QDialog::Accepted},
+    {"Enter", [](QWidget *d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); },
+     QDialog::Accepted},
+    {"Cancel",
+     [](QWidget *d) {
+         QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("Cancel")), Qt::LeftButton);
+     },
+     QDialog::Rejected},
+    {"Esc", [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); }, QDialog::Rejected},
+    {"the close box", [](QWidget *d) { d->close(); }, QDialog::Rejected},
+};
+
+class TaskDialogContract : public testing::TestWithParam<std::tuple<Showing, Ending>>
+{
+};
+
+// QDialog's contract, whichever way the dialog was shown and ended: the result and the signals
+// are Qt's, and ModalResult() says the same.
+TEST_P(TaskDialogContract, endsAsAQDialogDoes)
+{
+    const auto &[showing, ending] = GetParam();
+    TTaskDialog dialog;
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    int modalResultWhenFinished = -1;
+    QObject::connect(&dialog, &QDialog::finished,
+                     [&] { modalResultWhenFinished = dialog.ModalResult(); });
+    ModalWatcher watcher(ending.end);
+
+    const std::optional<int> returned = showing.show(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.size() > 0; })) << "it never finished";
+
+    const bool accepting = ending.qtResult == QDialog::Accepted;
+    if (std::string_view(showing.what) == "Execute") {
+        EXPECT_EQ(returned, 1) << "Execute() says the dialog ran";
+    } else if (returned) {
+        EXPECT_EQ(*returned, ending.qtResult);
+    }
+    EXPECT_EQ(dialog.result(), ending.qtResult);
+    EXPECT_EQ(accepted.size(), accepting ? 1 : 0);
+    EXPECT_EQ(rejected.size(), accepting ? 0 : 1);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toInt(), ending.qtResult);
+    const int modalResult = accepting ? TTaskDialog::mrOk : TTaskDialog::mrCancel;
+    EXPECT_EQ(dialog.ModalResult(), modalResult);
+    EXPECT_EQ(modalResultWhenFinished, modalResult) << "stale while finished() was emitted";
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShownAndEnded, TaskDialogContract,
+                         testing::Combine(testing::ValuesIn(Showings), testing::ValuesIn(Endings)),
+                         [](const testing::TestParamInfo<std::tuple<Showing, Ending>> &info) {
+                             return support::RowName(std::get<0>(info.param).what) + "_" +
+                                    support::RowName(std::get<1>(info.param).what);
+                         });
+
+struct Refused
+{
+    const char *what;
+    std::function<void(QWidget *)> attempt;
+    friend void PrintTo(const Refused &row, std::ostream *out) { *out << row.what; }
+};
+
+class TaskDialogWithoutCancellation : public testing::TestWithParam<Refused>
+{
+};
+
+// Without tfAllowDialogCancellation a person cannot dismiss the dialog; the program still can.
+TEST_P(TaskDialogWithoutCancellation, refusesThePersonButNotTheProgram)
+{
+    TTaskDialog dialog;
+    dialog.SetFlags({});
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    bool stayed = false;
+    ModalWatcher watcher([&](QWidget *shown) {
+        GetParam().attempt(shown);
+        stayed = support::StaysAbsentFor([&] { return !shown->isVisible(); },
+                                         std::chrono::milliseconds(50));
+        dialog.reject();
+    });
+    dialog.Execute();
+    EXPECT_TRUE(stayed) << "the dialog went";
+    EXPECT_EQ(rejected.size(), 1);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.ModalResult(), TTaskDialog::mrCancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attempts, TaskDialogWithoutCancellation,
+    testing::Values(Refused{"Esc", [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); }},
+                    Refused{"the close box", [](QWidget *d) { d->close(); }}),
     support::RowNamed());
 
 } // namespace

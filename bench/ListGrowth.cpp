@@ -118,11 +118,12 @@ void WheelAfterAppend(int rows)
 
 } // namespace
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    components::TApplication application(argv[0]);
+    components::TApplication application(argc, argv,
+                                         components::TApplication::CommandLine::Ignored);
     for (int rows : {10'000, 100'000, 1'000'000})
         GrowthWithoutEvents(rows);
     for (int rows : {100'000, 1'000'000})

@@ -4,9 +4,10 @@
 #include "app/ufrmPelquinMagicMain.h"
 #include "components/application/TApplication.h"
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
-    components::TApplication application(argv[0]);
+    components::TApplication application(argc, argv,
+                                         components::TApplication::CommandLine::Ignored);
     application.Initialize();
     application.MainFormOnTaskBar = true;
     application.CreateForm(frmPelquinMagicMain);

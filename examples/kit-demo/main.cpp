@@ -2,9 +2,9 @@
 
 #include "components/application/TApplication.h"
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
-    components::TApplication application(argv[0]);
+    components::TApplication application(argc, argv);
     application.Initialize();
     try {
         application.CreateForm(frmDemo);

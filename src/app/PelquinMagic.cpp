@@ -4,9 +4,11 @@
 
 #include <QGuiApplication>
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
-    components::TApplication application(argv[0]);
+    // The program reads no command line: not even Qt's own options change it.
+    components::TApplication application(argc, argv,
+                                         components::TApplication::CommandLine::Ignored);
     // On Wayland a window carries no icon or name of its own: a desktop takes them from the
     // desktop entry whose id is the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELQUIN_APP_ID));

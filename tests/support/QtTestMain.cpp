@@ -58,7 +58,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]).starts_with(ratioOption))
             qputenv("QT_SCALE_FACTOR", argv[i] + ratioOption.size());
-    components::TApplication application(argv[0]);
+    components::TApplication application(argc, argv,
+                                         components::TApplication::CommandLine::Ignored);
     qInstallMessageHandler(RecordWarnings);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnWarnings);
     return RUN_ALL_TESTS();

@@ -17,10 +17,15 @@ namespace components {
 
 TApplication *Application = nullptr;
 
-TApplication::TApplication(const char *programPath) : m_programName(programPath)
+TApplication::TApplication(int &argc, char **argv, CommandLine commandLine)
 {
-    m_argv[0] = m_programName.data();
-    m_qt = std::make_unique<QApplication>(m_argc, m_argv);
+    if (commandLine == CommandLine::Ignored) {
+        m_ownArgv[0] = argc > 0 ? argv[0] : nullptr;
+        m_ownArgc = m_ownArgv[0] ? 1 : 0;
+        m_qt = std::make_unique<QApplication>(m_ownArgc, m_ownArgv);
+    } else {
+        m_qt = std::make_unique<QApplication>(argc, argv);
+    }
     // The running program's own file, which neither a link to it nor another argv[0] changes.
     m_title = TitleFromExecutable(QCoreApplication::applicationFilePath());
     Application = this;

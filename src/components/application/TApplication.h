@@ -17,8 +17,14 @@ namespace components {
 class TApplication
 {
 public:
-    // Qt is given only the program's name: nothing else on the command line has an effect.
-    explicit TApplication(const char *programPath);
+    enum class CommandLine {
+        PassedToQt, // Qt takes its options from it (-platform, -style, -reverse, ...)
+        Ignored     // Qt sees the program's name alone: nothing on it has an effect
+    };
+
+    // argc and argv are handed to QApplication, which takes out the options it knows and keeps
+    // the rest; like QApplication's, they must outlive the application object.
+    TApplication(int &argc, char **argv, CommandLine commandLine = CommandLine::PassedToQt);
     ~TApplication();
     TApplication(const TApplication &) = delete;
     TApplication &operator=(const TApplication &) = delete;
@@ -54,9 +60,9 @@ private:
     void Adopt(TForm *form);
     void LoadIcon();
 
-    int m_argc = 1;
-    QByteArray m_programName;
-    char *m_argv[2] = {nullptr, nullptr};
+    // The command line Qt sees when it is to see the program's name alone.
+    int m_ownArgc = 1;
+    char *m_ownArgv[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> m_qt;
     QString m_title;
     QPointer<TForm> m_mainForm;

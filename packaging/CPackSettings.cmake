@@ -27,8 +27,9 @@ midnight, a random word, a run of letters, or the state of a check box. Both
 push buttons refuse a second click within one second.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
-# On a Wayland session Qt runs natively (crisp scaling, no XWayland) only with its Wayland plugin.
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS qt6-wayland)
+# On a Wayland session Qt runs natively (crisp scaling, no XWayland) only with its Wayland plugin;
+# the task dialog's and the notice's buttons speak the user's language only with Qt's catalog.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 set(CPACK_DEBIAN_KIT_PACKAGE_NAME libpelquin-kit-dev)
 set(CPACK_DEBIAN_KIT_DESCRIPTION "component kit of Pelquin Magic for Qt 6 Widgets programs

@@ -5,6 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev qt6-tools-dev designer-qt6
+    qt6-translations-l10n
     libgtest-dev googletest clang-format
     fonts-dejavu-core
     xvfb xdotool imagemagick x11-utils dbus python3 python3-xlib strace valgrind

@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstdio>
@@ -26,11 +29,23 @@ TApplication::TApplication(int &argc, char **argv, CommandLine commandLine)
     } else {
         m_qt = std::make_unique<QApplication>(argc, argv);
     }
+    LoadTranslations();
     // The running program's own file, which neither a link to it nor another argv[0] changes.
     m_title = TitleFromExecutable(QCoreApplication::applicationFilePath());
     Application = this;
     SetErrorReport([this](const std::exception &error) { HandleException(error); });
     LoadIcon();
+}
+
+void TApplication::LoadTranslations()
+{
+    // Qt's own catalog already holds the kit's standard words, as QDialogButtonBox shows them.
+    auto *translator = new QTranslator(m_qt.get());
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 void TApplication::LoadIcon()

@@ -13,7 +13,9 @@
 namespace components {
 
 // The application object: owns the Qt application and the forms, runs the event loop and reports
-// errors that escape event handlers.
+// errors that escape event handlers. It speaks the user's language in the kit's own words (OK,
+// Cancel, the details button), from Qt's translations for the user's locale; the program's own
+// texts are its own to translate.
 class TApplication
 {
 public:
@@ -59,6 +61,7 @@ public:
 private:
     void Adopt(TForm *form);
     void LoadIcon();
+    void LoadTranslations();
 
     // The command line Qt sees when it is to see the program's name alone.
     int m_ownArgc = 1;

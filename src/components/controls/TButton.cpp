@@ -32,7 +32,7 @@ void TButton::keyPressEvent(QKeyEvent *event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
-        Activate();
+        click();
         return;
     }
     QPushButton::keyPressEvent(event);

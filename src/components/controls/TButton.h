@@ -7,19 +7,30 @@
 namespace components {
 
 // A push button whose every click activation (mouse, Space, Enter while focused, each press of a
-// double-click) reaches the virtual Click(). It is never a default or cancel button.
+// double-click) emits clicked() and reaches the virtual Click(). Its form's Enter and Esc reach
+// it only where it is the form's default or cancel button.
 class TButton : public QPushButton, public Anchorable
 {
     Q_OBJECT
     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+    Q_PROPERTY(bool Default READ Default WRITE SetDefault)
+    Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
 
 public:
     explicit TButton(QWidget *parent = nullptr);
 
+    // The result the button gives its form when clicked; any but mrNone ends TForm::ShowModal().
     int ModalResult() const { return m_modalResult; }
     void SetModalResult(int result) { m_modalResult = result; }
+    // Enter clicks the default button wherever the focus is in its form, unless a push button
+    // has the focus and takes Enter itself; the style draws it as the default.
+    bool Default() const { return isDefault(); }
+    void SetDefault(bool isDefaultButton) { setDefault(isDefaultButton); }
+    // Esc clicks the cancel button wherever the focus is in its form.
+    bool Cancel() const { return m_cancel; }
+    void SetCancel(bool isCancelButton) { m_cancel = isCancelButton; }
 
     // Copies ModalResult to the form holding the button, then raises OnClick.
     virtual void Click();
@@ -34,6 +45,7 @@ private:
     void Activate();
 
     int m_modalResult = 0;
+    bool m_cancel = false;
 };
 
 } // namespace components

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -38,10 +39,13 @@ class ButtonActivationRow : public ButtonActivation, public testing::WithParamIn
 {
 };
 
+// Qt's clicked() comes with every activation too, as a caller of QPushButton expects.
 TEST_P(ButtonActivationRow, reachesClickAsOftenAsAPersonClicked)
 {
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
     GetParam().act(button);
     EXPECT_EQ(button->clicks, GetParam().clicks);
+    EXPECT_EQ(clicked.size(), GetParam().clicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(

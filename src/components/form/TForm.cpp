@@ -7,9 +7,16 @@
 #include "components/platform/WindowPlacement.h"
 #include "components/runtime/RunHandler.h"
 
+#include "components/controls/TButton.h"
+
+#include "core/ModalResult.h"
+
 #include <QApplication>
+#include <QEventLoop>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
 
 namespace components {
 
@@ -83,6 +90,73 @@ void TForm::LayOutAnchored()
     }
 }
 
+void TForm::SetModalResult(int result)
+{
+    m_modalResult = result;
+    if (m_modalLoop && result != core::mrNone)
+        m_modalLoop->quit();
+}
+
+int TForm::ShowModal()
+{
+    if (m_modalLoop || !isWindow())
+        return core::mrNone;
+    QPointer<TForm> self(this);
+    m_modalResult = core::mrNone;
+    m_modalOwner = QApplication::activeWindow();
+    const Qt::WindowModality modality = windowModality();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    show();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    if (!self)
+        return core::mrCancel;
+    m_modalLoop = nullptr;
+    hide();
+    setWindowModality(modality);
+    if (m_modalOwner)
+        m_modalOwner->activateWindow();
+    m_modalOwner = nullptr;
+    return m_modalResult;
+}
+
+void TForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A window the window manager minimises is hidden as well: that ends nothing.
+    if (!m_modalLoop || event->spontaneous())
+        return;
+    if (m_modalResult == core::mrNone)
+        m_modalResult = core::mrCancel;
+    m_modalLoop->quit();
+}
+
+TButton *TForm::ButtonTaking(bool (TButton::*role)() const) const
+{
+    for (TButton *button : findChildren<TButton *>())
+        if ((button->*role)() && button->window() == this && button->isVisible() &&
+            button->isEnabled())
+            return button;
+    return nullptr;
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool escape = event->matches(QKeySequence::Cancel);
+    if (enter || escape) {
+        if (TButton *button = ButtonTaking(enter ? &TButton::Default : &TButton::Cancel)) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TForm::Created()
 {
     RunHandler([this] { emit OnCreate(this); });
@@ -91,6 +165,10 @@ void TForm::Created()
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // A modal form stays above the window it was shown from, which a display server learns
+    // from the transient parent only.
+    if (m_modalOwner && windowHandle())
+        windowHandle()->setTransientParent(m_modalOwner->window()->windowHandle());
     if (m_shown)
         return;
     m_shown = true;

@@ -5,9 +5,14 @@
 
 #include "core/Exception.h"
 
+#include <QPointer>
 #include <QWidget>
 
+class QEventLoop;
+
 namespace components {
+
+class TButton;
 
 // A top-level window built from a stored layout. Derived forms register their classes, load the
 // layout, bind their fields to the created components and then announce that they exist.
@@ -21,13 +26,21 @@ class TForm : public QWidget, public ModalResultTarget
 public:
     explicit TForm(QWidget *parent = nullptr);
 
+    // What the form closed with, when it was shown by ShowModal(): core::mrNone while it runs.
     int ModalResult() const { return m_modalResult; }
-    void SetModalResult(int result) override { m_modalResult = result; }
+    // A result other than core::mrNone ends ShowModal() once the event that set it is handled.
+    void SetModalResult(int result) override;
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool show) { m_showHint = show; }
     // Negative: the font's pixel size; positive: its point size.
     int FontHeight() const;
     void SetFontHeight(int height);
+
+    // Shows the form application modal, every other window of the program blocked, and returns
+    // once it closes: with the ModalResult a button gave it (TButton::SetModalResult), or with
+    // core::mrCancel when it was closed otherwise (its close box, Alt+F4, hide()). The form is
+    // hidden again, and the window that was active gets the keyboard back.
+    int ShowModal();
 
 signals:
     void OnCreate(QObject *Sender);
@@ -51,17 +64,23 @@ protected:
     void Created();
 
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Enter and Esc that the focused control leaves alone click the default and cancel buttons.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void AttachHints();
     void LayOutAnchored();
     void FocusFirstTabStop();
+    TButton *ButtonTaking(bool (TButton::*role)() const) const;
 
     ClassRegistry m_classes;
     int m_modalResult = 0;
     bool m_showHint = false;
     bool m_shown = false;
+    QEventLoop *m_modalLoop = nullptr;
+    QPointer<QWidget> m_modalOwner;
 };
 
 } // namespace components

@@ -1,0 +1,110 @@
+#include "TestForm.h"
+
+#include "support/ModalWatcher.h"
+#include "support/RowName.h"
+
+#include "core/ModalResult.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+struct Closing
+{
+    const char *what;
+    std::function<void(QWidget *form)> close;
+    int result;
+    friend void PrintTo(const Closing &row, std::ostream *out) { *out << row.what; }
+};
+
+class ShowModal : public testing::TestWithParam<Closing>
+{
+};
+
+QWidget *Child(QWidget *form, const char *name)
+{
+    auto *child = form->findChild<QWidget *>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << "no " << name;
+    return child;
+}
+
+void KeyIn(QWidget *form, const char *name, Qt::Key key)
+{
+    QWidget *target = Child(form, name);
+    if (auto *edit = target->findChild<QLineEdit *>())
+        target = edit;
+    target->setFocus();
+    QTest::keyClick(target, key);
+}
+
+// The form runs modally until a button with a result ends it, or until it is closed otherwise;
+// the window it was shown from is blocked meanwhile and active again afterwards.
+TEST_P(ShowModal, returnsTheResultOfWhatEndedIt)
+{
+    TestForm owner(QStringLiteral("complete.ui"));
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    int ownerClicks = 0;
+    owner.onButton1Click = [&] { ++ownerClicks; };
+    TestForm form(QStringLiteral("modal.ui"));
+    ModalWatcher watcher([&](QWidget *shown) {
+        QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {},
+                          owner.Button1->geometry().center());
+        GetParam().close(shown);
+    });
+
+    EXPECT_EQ(form.ShowModal(), GetParam().result);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_EQ(watcher.seen().front().modality, Qt::ApplicationModal);
+    EXPECT_EQ(ownerClicks, 0) << "the window behind answered";
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.ModalResult(), GetParam().result);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owner.isActiveWindow(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ShowModal,
+    testing::Values(
+        Closing{"a click on OK",
+                [](QWidget *f) { QTest::mouseClick(Child(f, "Button1"), Qt::LeftButton); },
+                core::mrOk},
+        Closing{"a click on Cancel",
+                [](QWidget *f) { QTest::mouseClick(Child(f, "Button2"), Qt::LeftButton); },
+                core::mrCancel},
+        Closing{"Enter in the edit clicks the default button",
+                [](QWidget *f) { KeyIn(f, "Edit1", Qt::Key_Return); }, core::mrOk},
+        Closing{"Esc in the edit clicks the cancel button",
+                [](QWidget *f) { KeyIn(f, "Edit1", Qt::Key_Escape); }, core::mrCancel},
+        Closing{"Enter on the focused cancel button clicks that button",
+                [](QWidget *f) { KeyIn(f, "Button2", Qt::Key_Return); }, core::mrCancel},
+        Closing{"the close box", [](QWidget *f) { f->close(); }, core::mrCancel}),
+    support::RowNamed());
+
+// A button without a result leaves the form up: its handler runs and the form goes on.
+TEST(ShowModalButtons, aButtonWithoutAResultDoesNotEndTheForm)
+{
+    TestForm form(QStringLiteral("modal.ui"));
+    form.Button1->SetModalResult(core::mrNone);
+    int clicks = 0;
+    form.onButton1Click = [&] { ++clicks; };
+    bool stayed = false;
+    ModalWatcher watcher([&](QWidget *shown) {
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QApplication::processEvents();
+        stayed = shown->isVisible();
+        shown->close();
+    });
+    EXPECT_EQ(form.ShowModal(), core::mrCancel);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(stayed);
+}
+
+} // namespace

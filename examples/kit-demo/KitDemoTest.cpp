@@ -6,17 +6,24 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
-// Presses a key in the modal dialog once it is up; a click that opens one returns only after.
+// Acts in the modal window once it is up; a click that opens one returns only after it closes.
+void InModalWhenUp(std::function<void(QWidget *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            act(modal);
+        else
+            InModalWhenUp(act);
+    });
+}
+
 void PressInModalWhenUp(Qt::Key key)
 {
-    QTimer::singleShot(0, [key] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            QTest::keyClick(dialog, key);
-        else
-            PressInModalWhenUp(key);
-    });
+    InModalWhenUp([key](QWidget *modal) { QTest::keyClick(modal, key); });
 }
 
 } // namespace
@@ -58,6 +65,28 @@ private slots:
         QFETCH(QString, answer);
         PressInModalWhenUp(key);
         QTest::mouseClick(m_form->btnAsk, Qt::LeftButton);
+        QCOMPARE(m_form->lblAnswer->text(), answer);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void theSettingsFormAnswersModally_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Enter keeps the name") << Qt::Key_Return << QStringLiteral("Hello, Ada.");
+        QTest::newRow("Esc drops it") << Qt::Key_Escape << QStringLiteral("No answer yet.");
+    }
+
+    void theSettingsFormAnswersModally()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, answer);
+        InModalWhenUp([key](QWidget *settings) {
+            QWidget *edit = settings->focusWidget();
+            QTest::keyClicks(edit, QStringLiteral("Ada"));
+            QTest::keyClick(edit, key);
+        });
+        QTest::mouseClick(m_form->btnSettings, Qt::LeftButton);
         QCOMPARE(m_form->lblAnswer->text(), answer);
         QVERIFY(!QApplication::activeModalWidget());
     }

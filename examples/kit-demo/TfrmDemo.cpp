@@ -1,6 +1,10 @@
 #include "TfrmDemo.h"
 
+#include "TfrmSettings.h"
+
 #include "components/form/StandardClasses.h"
+
+#include "core/ModalResult.h"
 
 TfrmDemo *frmDemo = nullptr;
 
@@ -12,6 +16,7 @@ TfrmDemo::TfrmDemo(QWidget *parent) : TForm(parent)
 
     Bind(btnCount, "btnCount");
     Bind(btnAsk, "btnAsk");
+    Bind(btnSettings, "btnSettings");
     Bind(lblAnswer, "lblAnswer");
     Bind(TaskDialog1, "TaskDialog1");
     Bind(BalloonHint1, "BalloonHint1");
@@ -24,4 +29,14 @@ void TfrmDemo::btnAskClick(QObject *)
     lblAnswer->setText(TaskDialog1->ModalResult() == components::TTaskDialog::mrOk
                            ? QStringLiteral("You said OK.")
                            : QStringLiteral("You cancelled."));
+}
+
+void TfrmDemo::btnSettingsClick(QObject *)
+{
+    TfrmSettings settings;
+    settings.edtName->setText(m_name);
+    if (settings.ShowModal() != core::mrOk)
+        return;
+    m_name = settings.edtName->text();
+    lblAnswer->setText(QStringLiteral("Hello, %1.").arg(m_name));
 }

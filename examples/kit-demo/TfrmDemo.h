@@ -15,6 +15,7 @@ class TfrmDemo : public components::TForm
 public:
     TCountingButton *btnCount = nullptr;
     TCountingButton *btnAsk = nullptr;
+    TCountingButton *btnSettings = nullptr;
     components::TLabel *lblAnswer = nullptr;
     components::TTaskDialog *TaskDialog1 = nullptr;
     components::TBalloonHint *BalloonHint1 = nullptr;
@@ -23,6 +24,10 @@ public:
 
 public slots:
     void btnAskClick(QObject *Sender);
+    void btnSettingsClick(QObject *Sender);
+
+private:
+    QString m_name;
 };
 
 extern TfrmDemo *frmDemo;

@@ -31,11 +31,27 @@ TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
     setTickInterval(1);
     setSingleStep(1);
     setPageStep(2);
-    auto *ownStyle = new TrackBarStyle(QApplication::style()->name());
-    ownStyle->setParent(this);
-    setStyle(ownStyle);
+    FollowApplicationStyle();
     connect(this, &QSlider::valueChanged, this, &TTrackBar::Report);
     connect(this, &QSlider::sliderReleased, this, &TTrackBar::Report);
+}
+
+// A widget with a style of its own hears nothing from QApplication::setStyle(), so the slider
+// watches the application's style instead: Qt deletes the style it replaces, and by then the new
+// one is in place to build the proxy over.
+void TTrackBar::FollowApplicationStyle()
+{
+    QStyle *applicationStyle = QApplication::style();
+    auto *ownStyle = new TrackBarStyle(applicationStyle->name());
+    ownStyle->setParent(this);
+    QStyle *previous = style();
+    setStyle(ownStyle);
+    if (previous->parent() == this)
+        delete previous;
+    connect(applicationStyle, &QObject::destroyed, this, [this] {
+        if (!QCoreApplication::closingDown())
+            FollowApplicationStyle();
+    });
 }
 
 void TTrackBar::Report()

@@ -6,7 +6,8 @@
 
 namespace components {
 
-// A horizontal slider with a tick at every step below its channel. OnChange is raised on every
+// A horizontal slider with a tick at every step below its channel and a thumb ThumbLength pixels
+// long, drawn in the application's style whenever that changes. OnChange is raised on every
 // scroll report, including the one at the end of a drag that repeats the unchanged position.
 class TTrackBar : public QSlider, public Anchorable
 {
@@ -24,6 +25,7 @@ signals:
 
 private:
     void Report();
+    void FollowApplicationStyle();
 };
 
 } // namespace components

@@ -27,7 +27,15 @@ void TLinkLabel::ShowCaption()
     const bool asLink = VisualStylesEnabled();
     setTextFormat(asLink ? Qt::RichText : Qt::PlainText);
     setTextInteractionFlags(asLink ? Qt::LinksAccessibleByMouse : Qt::NoTextInteraction);
-    setText(asLink ? LinkStyle() + m_caption : m_caption);
+    m_shownText = asLink ? LinkStyle() + m_caption : m_caption;
+    setText(m_shownText);
+}
+
+// QLabel::setText() cannot be overridden: the caption catches up with it before it is shown anew.
+void TLinkLabel::AdoptTextSetElsewhere()
+{
+    if (TextSetElsewhere())
+        m_caption = text();
 }
 
 // Rich text takes its links' colour from the application's palette, not from the label's: the
@@ -44,13 +52,16 @@ QString TLinkLabel::LinkStyle() const
 void TLinkLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        AdoptTextSetElsewhere();
         ShowCaption();
+    }
 }
 
 void TLinkLabel::showEvent(QShowEvent *event)
 {
     // Like a native control, the look is settled and the size fitted when the window appears.
+    AdoptTextSetElsewhere();
     ShowCaption();
     adjustSize();
     QLabel::showEvent(event);

@@ -8,7 +8,8 @@ namespace components {
 
 // A static text whose caption may hold one link element <a href="...">...</a>. With visual styles
 // the link is drawn as a link; without, the caption shows character for character, markup and
-// all. Activating the link raises OnLinkClick and opens nothing by itself.
+// all. Activating the link raises OnLinkClick and opens nothing by itself. Text given through
+// QLabel::setText() becomes the caption, as if given through SetCaption().
 class TLinkLabel : public QLabel, public Anchorable
 {
     Q_OBJECT
@@ -19,7 +20,7 @@ class TLinkLabel : public QLabel, public Anchorable
 public:
     explicit TLinkLabel(QWidget *parent = nullptr);
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const { return TextSetElsewhere() ? text() : m_caption; }
     void SetCaption(const QString &caption);
 
 signals:
@@ -31,9 +32,12 @@ protected:
 
 private:
     void ShowCaption();
+    bool TextSetElsewhere() const { return text() != m_shownText; }
+    void AdoptTextSetElsewhere();
     QString LinkStyle() const;
 
     QString m_caption;
+    QString m_shownText; // what ShowCaption() last gave QLabel
 };
 
 } // namespace components

@@ -92,7 +92,8 @@ void HintStateMachine::PointerLeft(Control control)
 
 void HintStateMachine::BalloonFullyVisible()
 {
-    if (m_state == State::Visible)
+    // A hide-after time of 0 or less keeps the balloon up until the pointer leaves.
+    if (m_state == State::Visible && m_hideAfterMs > 0)
         m_effects.StartTimer(Timer::HideAfter, m_hideAfterMs);
 }
 

@@ -8,7 +8,9 @@ namespace components {
 //   pointer enters a hinted control  -> wait Delay ms, then show the balloon at the pointer
 //   pointer leaves before that       -> nothing shows
 //   balloon fully visible            -> HideAfter ms later it hides, and stays hidden until
-//                                       the pointer leaves the control and enters again
+//                                       the pointer leaves the control and enters again; with
+//                                       a HideAfter of 0 or less it stays until the pointer
+//                                       leaves
 //   pointer leaves the control       -> it hides, unless the pointer enters another hinted
 //                                       control at once: then that control's balloon replaces
 //                                       it without a new delay

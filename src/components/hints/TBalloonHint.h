@@ -27,8 +27,11 @@ public:
 
     explicit TBalloonHint(QWidget *parent = nullptr);
 
+    // How long the pointer rests on a control before its balloon shows, in milliseconds.
     int Delay() const { return m_delay; }
     void SetDelay(int ms);
+    // How long a balloon stays once fully visible, in milliseconds; 0 or less (the default, -1)
+    // keeps it up until the pointer leaves the control.
     int HideAfter() const { return m_hideAfter; }
     void SetHideAfter(int ms);
     BalloonHintStyle Style() const { return m_style; }

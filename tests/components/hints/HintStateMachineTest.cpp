@@ -186,6 +186,32 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     support::RowNamed());
 
+class HintStateMachineHideAfter : public testing::TestWithParam<int>
+{
+};
+
+// A hide-after time of 0 or less (the balloon's default is -1) starts no timer: the balloon stays
+// until the pointer leaves.
+TEST_P(HintStateMachineHideAfter, ofZeroOrLessKeepsTheBalloonUntilThePointerLeaves)
+{
+    RecordingEffects effects;
+    HintStateMachine machine(effects, 200, GetParam());
+    machine.PointerEntered(&A);
+    machine.TimerElapsed(Timer::Delay);
+    machine.BalloonFullyVisible();
+    EXPECT_TRUE(effects.running.empty());
+    EXPECT_EQ(effects.balloon, &A);
+    machine.PointerLeft(&A);
+    machine.TimerElapsed(Timer::Leaving);
+    EXPECT_EQ(effects.balloon, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, HintStateMachineHideAfter, testing::Values(0, -1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param == 0 ? std::string("zero")
+                                                    : std::string("theDefaultMinusOne");
+                         });
+
 // Leaving fades the balloon out; a modal window takes it away at once, even one still fading.
 TEST(HintStateMachine, aBlockedWindowLosesItsBalloonWithoutFading)
 {

@@ -23,9 +23,14 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext &, const QString &m
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
-    // The offscreen platform cannot honour every window request; that is not our fault.
-    if (message.contains(QLatin1String("This plugin does not support")))
-        return;
+    // Window requests the offscreen module cannot honour, and says so at each one, although a
+    // window on a display server makes them (raising and shaping a pop-up, a dialog's size hints,
+    // a pop-up list's keyboard grab). Window opacity is not among them: the kit asks the platform
+    // module before setting it.
+    for (const char *request :
+         {"raise()", "setting window masks", "propagateSizeHints()", "grabbing the keyboard"})
+        if (message == QLatin1String("This plugin does not support ") + QLatin1String(request))
+            return;
     Warnings().push_back(message);
 }
 

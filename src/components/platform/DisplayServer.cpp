@@ -12,6 +12,10 @@ DisplayServer CurrentDisplayServer()
     // "wayland", and the plugin's variants for particular graphics stacks ("wayland-egl").
     if (plugin.startsWith(QLatin1String("wayland")))
         return DisplayServer::Wayland;
+    if (plugin == QLatin1String("windows"))
+        return DisplayServer::Windows;
+    if (plugin == QLatin1String("cocoa"))
+        return DisplayServer::MacOS;
     return DisplayServer::Other;
 }
 

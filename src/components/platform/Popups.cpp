@@ -10,7 +10,18 @@ namespace components {
 
 bool WindowOpacityShows()
 {
-    return CurrentDisplayServer() != DisplayServer::Wayland;
+    // Qt's module for a Wayland compositor takes the opacity and the compositor may ignore it;
+    // a module without a display server cannot show it and warns at every call.
+    switch (CurrentDisplayServer()) {
+    case DisplayServer::X11:
+    case DisplayServer::Windows:
+    case DisplayServer::MacOS:
+        return true;
+    case DisplayServer::Wayland:
+    case DisplayServer::Other:
+        return false;
+    }
+    return false;
 }
 
 bool ShownPopupsMove()

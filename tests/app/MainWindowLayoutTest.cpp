@@ -69,7 +69,7 @@ TEST_F(MainWindowLayout, everyControlAtItsPlaceWithItsHint)
             EXPECT_EQ(control->property("Hint").toString(), QString::fromLatin1(expected.hint));
             EXPECT_EQ(control->property("CustomHint").toString(), QStringLiteral("BalloonHint1"));
         } else {
-            EXPECT_FALSE(control->property("Hint").isValid());
+            EXPECT_TRUE(control->property("Hint").toString().isEmpty());
             EXPECT_FALSE(control->property("CustomHint").isValid());
         }
     }
@@ -84,7 +84,7 @@ TEST_F(MainWindowLayout, captionsAndSelfSizingTexts)
     EXPECT_EQ(form().Label1->pos(), QPoint(96, 64));
     EXPECT_GE(form().Label1->width(),
               form().Label1->fontMetrics().horizontalAdvance(QStringLiteral("Label1")));
-    EXPECT_FALSE(form().Label1->property("Hint").isValid());
+    EXPECT_TRUE(form().Label1->Hint().isEmpty());
 
     QLabel *editLabel = form().LabeledEdit1->EditLabel();
     EXPECT_EQ(editLabel->text(), QStringLiteral("asdfasdadsf"));
@@ -102,7 +102,7 @@ TEST_F(MainWindowLayout, linkLabelShowsItsLinkAndOpensNothing)
     EXPECT_TRUE(link->Caption().startsWith(QStringLiteral("click to launch <a href=\"")));
     EXPECT_TRUE(link->Caption().endsWith(QStringLiteral("\">tolvane Concepts</a>")));
     EXPECT_EQ(link->focusPolicy(), Qt::NoFocus);
-    EXPECT_FALSE(link->property("Hint").isValid());
+    EXPECT_TRUE(link->Hint().isEmpty());
     // Sized to what it shows, not to the markup.
     EXPECT_LT(link->width(), link->fontMetrics().horizontalAdvance(link->Caption()));
 }

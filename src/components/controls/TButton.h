@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/layout/Anchoring.h"
+#include "components/layout/Hintable.h"
 
 #include <QPushButton>
 
@@ -9,11 +10,13 @@ namespace components {
 // A push button whose every click activation (mouse, Space, Enter while focused, each press of a
 // double-click) emits clicked() and reaches the virtual Click(). Its form's Enter and Esc reach
 // it only where it is the form's default or cancel button.
-class TButton : public QPushButton, public Anchorable
+class TButton : public QPushButton, public Anchorable, public Hintable<TButton>
 {
     Q_OBJECT
     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
     Q_PROPERTY(bool Default READ Default WRITE SetDefault)
     Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
@@ -36,6 +39,8 @@ public:
     virtual void Click();
 
 signals:
+    void HintChanged();
+    void ShowHintChanged();
     void OnClick(QObject *Sender);
 
 protected:

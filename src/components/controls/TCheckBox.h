@@ -1,20 +1,27 @@
 #pragma once
 
 #include "components/layout/Anchoring.h"
+#include "components/layout/Hintable.h"
 
 #include <QCheckBox>
 
 namespace components {
 
 // A check box: Qt's own, with the properties every control of a form carries.
-class TCheckBox : public QCheckBox, public Anchorable
+class TCheckBox : public QCheckBox, public Anchorable, public Hintable<TCheckBox>
 {
     Q_OBJECT
     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
 
 public:
     using QCheckBox::QCheckBox;
+
+signals:
+    void HintChanged();
+    void ShowHintChanged();
 };
 
 } // namespace components

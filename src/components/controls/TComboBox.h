@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/layout/Anchoring.h"
+#include "components/layout/Hintable.h"
 
 #include <QComboBox>
 
@@ -9,11 +10,13 @@ namespace components {
 // A drop-down list the user picks from. Typing selects the first entry that begins with the
 // characters typed so far, letter case ignored; a pause of TypeAheadPauseMs or more starts anew.
 // The rule is the same with the list open, where the entry is highlighted for Enter to pick.
-class TComboBox : public QComboBox, public Anchorable
+class TComboBox : public QComboBox, public Anchorable, public Hintable<TComboBox>
 {
     Q_OBJECT
     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
 
 public:
@@ -24,6 +27,10 @@ public:
     // The height of each entry of the open list, in pixels.
     int ItemHeight() const { return m_itemHeight; }
     void SetItemHeight(int height);
+
+signals:
+    void HintChanged();
+    void ShowHintChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/layout/Anchoring.h"
+#include "components/layout/Hintable.h"
 
 #include <QLabel>
 
@@ -8,14 +9,20 @@ namespace components {
 
 // A static text that sizes itself to its text when its window appears, so a font wider than the
 // designed one never clips it.
-class TLabel : public QLabel, public Anchorable
+class TLabel : public QLabel, public Anchorable, public Hintable<TLabel>
 {
     Q_OBJECT
     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
 
 public:
     explicit TLabel(QWidget *parent = nullptr) : QLabel(parent) {}
+
+signals:
+    void HintChanged();
+    void ShowHintChanged();
 
 protected:
     void showEvent(QShowEvent *event) override

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/layout/Anchoring.h"
+#include "components/layout/Hintable.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +12,13 @@ namespace components {
 // A one-line edit with a label attached below it: the label's left edge on the edit's and its
 // top LabelSpacing pixels under the edit's bottom. The label follows the edit wherever it moves,
 // into whatever parent it is put, and goes with it.
-class TLabeledEdit : public QLineEdit, public Anchorable
+class TLabeledEdit : public QLineEdit, public Anchorable, public Hintable<TLabeledEdit>
 {
     Q_OBJECT
     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE SetEditLabelCaption)
 
 public:
@@ -29,6 +32,10 @@ public:
     void SetEditLabelCaption(const QString &caption);
 
     void setVisible(bool visible) override;
+
+signals:
+    void HintChanged();
+    void ShowHintChanged();
 
 protected:
     void changeEvent(QEvent *event) override;

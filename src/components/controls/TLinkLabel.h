@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/layout/Anchoring.h"
+#include "components/layout/Hintable.h"
 
 #include <QLabel>
 
@@ -10,11 +11,13 @@ namespace components {
 // the link is drawn as a link; without, the caption shows character for character, markup and
 // all. Activating the link raises OnLinkClick and opens nothing by itself. Text given through
 // QLabel::setText() becomes the caption, as if given through SetCaption().
-class TLinkLabel : public QLabel, public Anchorable
+class TLinkLabel : public QLabel, public Anchorable, public Hintable<TLinkLabel>
 {
     Q_OBJECT
     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
 public:
@@ -24,6 +27,8 @@ public:
     void SetCaption(const QString &caption);
 
 signals:
+    void HintChanged();
+    void ShowHintChanged();
     void OnLinkClick(QObject *Sender, const QString &Link);
 
 protected:

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "components/layout/Anchoring.h"
+#include "components/layout/Hintable.h"
 
 #include <QProgressBar>
 
 namespace components {
 
 // A progress bar that shows no percentage text.
-class TProgressBar : public QProgressBar, public Anchorable
+class TProgressBar : public QProgressBar, public Anchorable, public Hintable<TProgressBar>
 {
     Q_OBJECT
     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
 
 public:
     explicit TProgressBar(QWidget *parent = nullptr) : QProgressBar(parent)
@@ -19,6 +22,10 @@ public:
         setTextVisible(false);
         setFocusPolicy(Qt::NoFocus);
     }
+
+signals:
+    void HintChanged();
+    void ShowHintChanged();
 };
 
 } // namespace components

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/layout/Anchoring.h"
+#include "components/layout/Hintable.h"
 
 #include <QSlider>
 
@@ -9,11 +10,13 @@ namespace components {
 // A horizontal slider with a tick at every step below its channel and a thumb ThumbLength pixels
 // long, drawn in the application's style whenever that changes. OnChange is raised on every
 // scroll report, including the one at the end of a drag that repeats the unchanged position.
-class TTrackBar : public QSlider, public Anchorable
+class TTrackBar : public QSlider, public Anchorable, public Hintable<TTrackBar>
 {
     Q_OBJECT
     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
 
 public:
     static constexpr int ThumbLength = 20;
@@ -21,6 +24,8 @@ public:
     explicit TTrackBar(QWidget *parent = nullptr);
 
 signals:
+    void HintChanged();
+    void ShowHintChanged();
     void OnChange(QObject *Sender);
 
 private:

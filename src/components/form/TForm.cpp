@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
@@ -51,11 +50,7 @@ void TForm::LoadLayout(const QString &resourcePath)
 
 void TForm::AttachHints()
 {
-    QHash<TBalloonHint *, BalloonHintController *> controllers;
     for (QWidget *control : findChildren<QWidget *>()) {
-        // A screen reader reads the hint as the control's description.
-        if (const QString hint = control->property("Hint").toString(); !hint.isEmpty())
-            control->setAccessibleDescription(hint);
         const QString name = control->property("CustomHint").toString();
         if (name.isEmpty())
             continue;
@@ -63,11 +58,20 @@ void TForm::AttachHints()
         if (!balloon)
             throw core::Exception("The hint " + name.toStdString() + " of " +
                                   control->objectName().toStdString() + " is not in the layout");
-        BalloonHintController *&controller = controllers[balloon];
-        if (!controller)
-            controller = new BalloonHintController(*balloon, [this] { return ShowHint(); });
-        controller->Watch(control);
+        AttachHint(control, balloon);
     }
+}
+
+void TForm::AttachHint(QWidget *control, TBalloonHint *balloon)
+{
+    QPointer<BalloonHintController> &controller = m_hintControllers[balloon];
+    // The controller goes with its balloon.
+    if (!controller)
+        controller = new BalloonHintController(*balloon, [this](const QWidget &hinted) {
+            const QVariant shown = hinted.property("ShowHint");
+            return ShowHint() && (!shown.isValid() || shown.toBool());
+        });
+    controller->Watch(control);
 }
 
 // A control anchored to the left and the top and aligned to nothing, as every control is unless

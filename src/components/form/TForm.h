@@ -5,6 +5,7 @@
 
 #include "core/Exception.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,6 +13,8 @@ class QEventLoop;
 
 namespace components {
 
+class BalloonHintController;
+class TBalloonHint;
 class TButton;
 
 // A top-level window built from a stored layout. Derived forms register their classes, load the
@@ -35,6 +38,11 @@ public:
     // Negative: the font's pixel size; positive: its point size.
     int FontHeight() const;
     void SetFontHeight(int height);
+
+    // Shows the Hint of `control`, a control of this form loaded or created in code, in
+    // `balloon` whenever the pointer rests on it, as long as both the form's and the control's
+    // ShowHint are on. The layout does the same for every control whose CustomHint names a balloon.
+    void AttachHint(QWidget *control, TBalloonHint *balloon);
 
     // Shows the form application modal, every other window of the program blocked, and returns
     // once it closes: with the ModalResult a button gave it (TButton::SetModalResult), or with
@@ -81,6 +89,7 @@ private:
     bool m_shown = false;
     QEventLoop *m_modalLoop = nullptr;
     QPointer<QWidget> m_modalOwner;
+    QHash<TBalloonHint *, QPointer<BalloonHintController>> m_hintControllers;
 };
 
 } // namespace components

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/layout/Anchoring.h"
+#include "components/layout/Hintable.h"
 
 #include "StringGridModel.h"
 #include "StringGridRows.h"
@@ -17,11 +18,13 @@ namespace components {
 // normal row, nothing editable, resizable or movable, and Tab leaves the grid. Every row has one
 // height and every column one width, so the grid places cells by arithmetic: Qt's item view gives
 // it the selection, the current cell, the keys and the mouse, and no header ever walks the rows.
-class TStringGrid : public QAbstractItemView, public Anchorable
+class TStringGrid : public QAbstractItemView, public Anchorable, public Hintable<TStringGrid>
 {
     Q_OBJECT
     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
     Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
     Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
@@ -57,6 +60,10 @@ public:
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
+signals:
+    void HintChanged();
+    void ShowHintChanged();
 
 protected:
     int horizontalOffset() const override;

@@ -10,7 +10,7 @@
 namespace components {
 
 BalloonHintController::BalloonHintController(TBalloonHint &balloon,
-                                             std::function<bool()> hintsShown)
+                                             std::function<bool(const QWidget &)> hintsShown)
     : QObject(&balloon), m_balloon(balloon), m_hintsShown(std::move(hintsShown)),
       m_machine(*this, balloon.Delay(), balloon.HideAfter())
 {
@@ -34,6 +34,8 @@ BalloonHintController::BalloonHintController(TBalloonHint &balloon,
 
 void BalloonHintController::Watch(QWidget *control)
 {
+    if (m_controls.contains(control))
+        return;
     m_controls.append(control);
     control->installEventFilter(this);
     // Qt tells the window it is blocked before it shows the modal one: the balloon is gone by
@@ -55,7 +57,7 @@ bool BalloonHintController::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Enter:
         m_pointer.Entered(*static_cast<QEnterEvent *>(event));
-        if (m_hintsShown())
+        if (m_hintsShown(*static_cast<QWidget *>(watched)))
             m_machine.PointerEntered(watched);
         break;
     case QEvent::Leave:

@@ -22,8 +22,8 @@ class BalloonHintController : public QObject, private HintStateMachine::Effects
     Q_OBJECT
 
 public:
-    // hintsShown: whether the window's hints are switched on when the pointer enters a control.
-    BalloonHintController(TBalloonHint &balloon, std::function<bool()> hintsShown);
+    // hintsShown: whether a control's hint shows when the pointer enters it.
+    BalloonHintController(TBalloonHint &balloon, std::function<bool(const QWidget &)> hintsShown);
 
     void Watch(QWidget *control);
 
@@ -38,7 +38,7 @@ private:
     QTimer &TimerFor(HintStateMachine::Timer timer);
 
     TBalloonHint &m_balloon;
-    std::function<bool()> m_hintsShown;
+    std::function<bool(const QWidget &)> m_hintsShown;
     HintStateMachine m_machine;
     QTimer m_delay;
     QTimer m_hideAfter;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdio>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext &, const QString &m
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
+    // Qt ends the process after a fatal message: it is said now or never.
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "Qt fatal: %s\n", qUtf8Printable(message));
     // Window requests the offscreen module cannot honour, and says so at each one, although a
     // window on a display server makes them (raising and shaping a pop-up, a dialog's size hints,
     // a pop-up list's keyboard grab). Window opacity is not among them: the kit asks the platform

@@ -53,7 +53,10 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.row() < m_fixedRows)
+    // The root is no item: Qt's contract gives it no flags.
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (index.row() < m_fixedRows)
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
@@ -95,9 +98,15 @@ void StringGridModel::SetColumnCount(int columns)
 
 void StringGridModel::SetFixedRows(int rows)
 {
+    if (rows < 0 || rows == m_fixedRows)
+        return;
+    // Only the rows that change between fixed and normal look different, and only where there
+    // are cells at all.
+    const int first = std::min(rows, m_fixedRows);
+    const int last = std::min(std::max(rows, m_fixedRows), m_rows) - 1;
     m_fixedRows = rows;
-    if (m_rows > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1));
+    if (first <= last && m_columns > 0)
+        emit dataChanged(index(first, 0), index(last, m_columns - 1));
 }
 
 QString StringGridModel::Cell(int column, int row) const

@@ -21,8 +21,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // A negative count is refused: the grid keeps what it had.
     void SetRowCount(int rows);
     void SetColumnCount(int columns);
+    // The first rows, drawn in the button colour, which take no selection. May exceed the rows.
     void SetFixedRows(int rows);
     int FixedRows() const { return m_fixedRows; }
     QString Cell(int column, int row) const;

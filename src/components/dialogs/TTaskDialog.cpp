@@ -46,8 +46,8 @@ QStyle::StandardPixmap IconFor(TTaskDialog::TaskDialogIcon mainIcon)
 
 TTaskDialog::TTaskDialog(QWidget *parent)
     : QDialog(parent), m_icon(new QLabel), m_title(new QLabel), m_text(new QLabel),
-      m_expandedText(new QLabel), m_expander(new QToolButton),
-      m_ok(new QPushButton), m_cancel(new QPushButton)
+      m_expandedText(new QLabel), m_expander(new QToolButton), m_ok(new QPushButton),
+      m_cancel(new QPushButton)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 

@@ -39,8 +39,7 @@ TEST_P(ControlHint, isAPropertyThatSaysWhenItChanges)
     }
     EXPECT_TRUE(control->property("ShowHint").toBool());
 
-    QSignalSpy changed(control.get(),
-                       meta->property(meta->indexOfProperty("Hint")).notifySignal());
+    QSignalSpy changed(control.get(), meta->property(meta->indexOfProperty("Hint")).notifySignal());
     control->setProperty("Hint", QStringLiteral("what it does"));
     control->setProperty("Hint", QStringLiteral("what it does"));
     EXPECT_EQ(changed.size(), 1);

@@ -6,6 +6,7 @@
 
 #include "components/dialogs/MessageBox.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,7 +82,9 @@ TEST(LanguageOfTheKit, anExpanderWithoutCaptionAndTheNoticeSayWhatQtSays)
     auto *expander = dialog.findChild<QToolButton *>();
     ASSERT_NE(expander, nullptr);
     EXPECT_EQ(expander->text(), MessageBoxDetailsText());
-    EXPECT_FALSE(expander->text().isEmpty());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(expander);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << "a screen reader hears nothing";
 
     QString noticeButton;
     ModalWatcher watcher([&](QWidget *box) {

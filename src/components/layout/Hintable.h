@@ -24,7 +24,7 @@ public:
             return;
         m_hint = hint;
         Self().setAccessibleDescription(hint);
-        emit Self().HintChanged();
+        Q_EMIT Self().HintChanged();
     }
 
     // Whether the control shows its hint while its form shows hints; true unless turned off.
@@ -34,7 +34,7 @@ public:
         if (show == m_showHint)
             return;
         m_showHint = show;
-        emit Self().ShowHintChanged();
+        Q_EMIT Self().ShowHintChanged();
     }
 
 private:

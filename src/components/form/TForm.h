@@ -47,7 +47,8 @@ public:
     // Shows the form application modal, every other window of the program blocked, and returns
     // once it closes: with the ModalResult a button gave it (TButton::SetModalResult), or with
     // core::mrCancel when it was closed otherwise (its close box, Alt+F4, hide()). The form is
-    // hidden again, and the window that was active gets the keyboard back.
+    // hidden again, and the window that was active gets the keyboard back. A form inside another
+    // widget, or one already showing modally, returns core::mrNone at once.
     int ShowModal();
 
 signals:

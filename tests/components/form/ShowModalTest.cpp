@@ -107,4 +107,17 @@ TEST(ShowModalButtons, aButtonWithoutAResultDoesNotEndTheForm)
     EXPECT_TRUE(stayed);
 }
 
+// A second ShowModal() while the first runs would nest a loop the first could not end.
+TEST(ShowModalButtons, aFormAlreadyShowingModallyIsNotShownAgain)
+{
+    TestForm form(QStringLiteral("modal.ui"));
+    int again = -1;
+    ModalWatcher watcher([&](QWidget *shown) {
+        again = form.ShowModal();
+        shown->close();
+    });
+    EXPECT_EQ(form.ShowModal(), core::mrCancel);
+    EXPECT_EQ(again, core::mrNone);
+}
+
 } // namespace

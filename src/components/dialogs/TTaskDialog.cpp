@@ -140,7 +140,7 @@ void TTaskDialog::SetExpandedText(const QString &text)
 void TTaskDialog::SetExpandButtonCaption(const QString &caption)
 {
     m_expandButtonCaption = caption;
-    Retranslate();
+    ShowExpanderText();
 }
 
 // The kit's own words come from Qt's catalog, under the contexts Qt itself looks them up in: the
@@ -149,6 +149,11 @@ void TTaskDialog::Retranslate()
 {
     m_ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
     m_cancel->setText(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    ShowExpanderText();
+}
+
+void TTaskDialog::ShowExpanderText()
+{
     if (!m_expandButtonCaption.isEmpty())
         m_expander->setText(m_expandButtonCaption);
     else if (Expanded())
@@ -223,7 +228,7 @@ void TTaskDialog::SetExpanded(bool expanded)
 {
     m_expandedText->setVisible(expanded);
     m_expander->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
-    Retranslate();
+    ShowExpanderText();
 }
 
 void TTaskDialog::FitContentWidth()

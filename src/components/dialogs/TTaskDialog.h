@@ -96,6 +96,7 @@ protected:
 private:
     void SetExpanded(bool expanded);
     void Retranslate();
+    void ShowExpanderText();
     void FitContentWidth();
     bool Cancellable() const { return m_flags.testFlag(tfAllowDialogCancellation); }
     void ColourTitle();

@@ -1,5 +1,6 @@
 #include "TButton.h"
 
+#include "EnterKey_p.h"
 #include "ModalResultTarget.h"
 #include "components/runtime/RunHandler.h"
 
@@ -29,8 +30,7 @@ void TButton::Activate()
 void TButton::keyPressEvent(QKeyEvent *event)
 {
     // Outside a dialog Qt's push button ignores Enter; ours clicks, unless a modifier is held.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (IsPlainEnter(*event)) {
         event->accept();
         click();
         return;

@@ -7,6 +7,7 @@
 #include "components/platform/WindowPlacement.h"
 #include "components/runtime/RunHandler.h"
 
+#include "components/controls/EnterKey_p.h"
 #include "components/controls/TButton.h"
 
 #include "core/ModalResult.h"
@@ -148,8 +149,7 @@ TButton *TForm::ButtonTaking(bool (TButton::*role)() const) const
 
 void TForm::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool enter = IsPlainEnter(*event);
     const bool escape = event->matches(QKeySequence::Cancel);
     if (enter || escape) {
         if (TButton *button = ButtonTaking(enter ? &TButton::Default : &TButton::Cancel)) {

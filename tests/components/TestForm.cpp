@@ -7,7 +7,10 @@ TestForm::TestForm(const QString &layout, bool withCountingButton)
     components::RegisterStandardClasses(Classes());
     if (withCountingButton)
         Classes().Register<CountingButton>(QStringLiteral("TButton"));
-    LoadLayout(QStringLiteral(":/test-layouts/") + layout);
+    // A bare name is one of the test layouts; a path is taken as it is.
+    LoadLayout(layout.isEmpty() || layout.contains(QLatin1Char('/'))
+                   ? layout
+                   : QStringLiteral(":/test-layouts/") + layout);
     Bind(Button1, "Button1");
     Bind(Label1, "Label1");
     Created();

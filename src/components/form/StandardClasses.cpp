@@ -28,6 +28,9 @@ void RegisterStandardClasses(ClassRegistry &registry)
     registry.Register<TStringGrid>(QStringLiteral("TStringGrid"));
     registry.Register<TTaskDialog>(QStringLiteral("TTaskDialog"));
     registry.Register<TTrackBar>(QStringLiteral("TTrackBar"));
+    // The plain container Designer makes when it lays out some controls of a form that has no
+    // layout of its own ("layoutWidget").
+    registry.Register<QWidget>(QStringLiteral("QWidget"));
 }
 
 } // namespace components

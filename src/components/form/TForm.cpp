@@ -44,12 +44,23 @@ void TForm::SetFontHeight(int height)
 
 void TForm::LoadLayout(const QString &resourcePath)
 {
-    LoadFormLayout(*this, m_classes, resourcePath);
+    const LoadedLayout loaded = LoadFormLayout(*this, m_classes, resourcePath);
+    m_layoutPath = loaded.path;
+    m_formLine = loaded.formLine;
     LayOutAnchored();
-    AttachHints();
+    AttachHints(loaded);
 }
 
-void TForm::AttachHints()
+void TForm::FailBinding(const char *name) const
+{
+    const QString why = QStringLiteral("%1 has no component %2 of the expected class")
+                            .arg(QLatin1String(metaObject()->className()), QLatin1String(name));
+    if (m_layoutPath.isEmpty())
+        throw core::Exception(why.toUtf8().toStdString());
+    LoadedLayout{m_layoutPath, m_formLine, {}}.Fail(m_formLine, why);
+}
+
+void TForm::AttachHints(const LoadedLayout &loaded)
 {
     for (QWidget *control : findChildren<QWidget *>()) {
         const QString name = control->property("CustomHint").toString();
@@ -57,8 +68,9 @@ void TForm::AttachHints()
             continue;
         auto *balloon = findChild<TBalloonHint *>(name);
         if (!balloon)
-            throw core::Exception("The hint " + name.toStdString() + " of " +
-                                  control->objectName().toStdString() + " is not in the layout");
+            loaded.Fail(loaded.LineOf(*control, "CustomHint"),
+                        QStringLiteral("the hint %1 of %2 names no balloon hint")
+                            .arg(name, control->objectName()));
         AttachHint(control, balloon);
     }
 }
@@ -80,6 +92,9 @@ void TForm::AttachHint(QWidget *control, TBalloonHint *balloon)
 // one sizing itself to its text (TLabel) keeps its own size.
 void TForm::LayOutAnchored()
 {
+    // A form laid out in Designer has a Qt layout of its own, which places its controls.
+    if (layout())
+        return;
     const Anchoring::Anchors stayPut = Anchoring::akLeft | Anchoring::akTop;
     auto *layout = new AnchorLayout(*this, size());
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

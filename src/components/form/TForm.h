@@ -2,6 +2,7 @@
 
 #include "components/controls/ModalResultTarget.h"
 #include "components/layout/ClassRegistry.h"
+#include "components/layout/FormLoader.h"
 
 #include "core/Exception.h"
 
@@ -60,13 +61,13 @@ protected:
     // Builds the children from the layout and lays out the anchored ones from their design.
     void LoadLayout(const QString &resourcePath);
 
-    // Points a field at the component of that name; a missing one stops the form's creation.
+    // Points a field at the component of that name. A missing one stops the form's creation
+    // with an error naming the layout file and the line of the form's class.
     template <class Component> void Bind(Component *&field, const char *name)
     {
         field = findChild<Component *>(QString::fromLatin1(name));
         if (!field)
-            throw core::Exception(std::string("The layout of ") + metaObject()->className() +
-                                  " has no component " + name + " of the expected class");
+            FailBinding(name);
     }
 
     // Runs the creation event once every component exists.
@@ -79,12 +80,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void AttachHints();
+    [[noreturn]] void FailBinding(const char *name) const;
+    void AttachHints(const LoadedLayout &loaded);
     void LayOutAnchored();
     void FocusFirstTabStop();
     TButton *ButtonTaking(bool (TButton::*role)() const) const;
 
     ClassRegistry m_classes;
+    QString m_layoutPath;
+    int m_formLine = 0;
     int m_modalResult = 0;
     bool m_showHint = false;
     bool m_shown = false;

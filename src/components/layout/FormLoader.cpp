@@ -1,6 +1,5 @@
 #include "FormLoader.h"
 
-#include "LayoutBuilder.h"
 #include "LayoutReader.h"
 
 #include "core/Exception.h"
@@ -8,17 +7,42 @@
 #include <QFile>
 
 namespace components {
+namespace {
 
-void LoadFormLayout(QWidget &form, const ClassRegistry &registry, const QString &resourcePath)
+[[noreturn]] void FailLoading(const QString &path, const QString &why)
 {
-    const std::string path = resourcePath.toUtf8().toStdString();
-    QFile file(resourcePath);
+    throw core::Exception(
+        QStringLiteral("Cannot load the layout %1, %2").arg(path, why).toUtf8().toStdString());
+}
+
+} // namespace
+
+int LoadedLayout::LineOf(const QObject &object, const QByteArray &property) const
+{
+    return propertyLines.value(&object).value(property, formLine);
+}
+
+void LoadedLayout::Fail(int line, const QString &why) const
+{
+    FailLoading(path, QStringLiteral("line %1: %2").arg(line).arg(why));
+}
+
+LoadedLayout LoadFormLayout(QWidget &form, const ClassRegistry &registry, const QString &path)
+{
+    // QFile warns on its own about an empty name; the kit says it once, as its own error.
+    if (path.isEmpty())
+        throw core::Exception("Cannot load a layout without a file name");
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw core::Exception("Cannot read the layout " + path);
+        throw core::Exception(QStringLiteral("Cannot read the layout %1: %2")
+                                  .arg(path, file.errorString())
+                                  .toUtf8()
+                                  .toStdString());
     try {
-        BuildLayout(form, registry, ReadLayout(file));
+        const Layout layout = ReadLayout(file);
+        return {path, layout.formLine, BuildLayout(form, registry, layout)};
     } catch (const core::Exception &error) {
-        throw core::Exception("Cannot load the layout " + path + ", " + error.what());
+        FailLoading(path, QString::fromUtf8(error.what()));
     }
 }
 

@@ -57,12 +57,16 @@ TEST_P(FormLoadingFault, isAClearError)
 INSTANTIATE_TEST_SUITE_P(
     File, FormLoadingFault,
     testing::Values(
-        FileFault{"no file", "no-such-layout.ui",
-                  "Cannot read the layout :/test-layouts/no-such-layout.ui"},
+        FileFault{
+            "no file", "no-such-layout.ui",
+            "Cannot read the layout :/test-layouts/no-such-layout.ui: No such file or directory"},
+        FileFault{"a folder", "/tmp", "Cannot read the layout /tmp: file to open is a directory"},
+        FileFault{"no file name", "", "Cannot load a layout without a file name"},
         FileFault{"a file that is no layout", "not-a-layout.ui",
                   "Cannot load the layout :/test-layouts/not-a-layout.ui, line 2: no <ui> element"},
         FileFault{"a component the form binds is missing", "missing-component.ui",
-                  "The layout of TestForm has no component Label1 of the expected class"}),
+                  "Cannot load the layout :/test-layouts/missing-component.ui, line 3: TestForm "
+                  "has no component Label1 of the expected class"}),
     support::RowNamed());
 
 } // namespace

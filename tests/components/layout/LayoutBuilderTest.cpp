@@ -66,17 +66,19 @@ TEST(LayoutBuilder, everyValueReachesItsControlAsItsOwnType)
          EnumerationKeys{{QStringLiteral("Qt::AlignRight"), QStringLiteral("AlignVCenter")}, true},
          7},
         {"textFormat", EnumerationKeys{{QStringLiteral("Qt::RichText")}, false}, 8},
-        {"font", FontParts{std::nullopt, 15, true, std::nullopt}, 9},
+        {"font", FontParts{.pointSize = 15, .bold = true}, 9},
         // Qualified as a layout written by hand may, fully as Designer 6.4 writes it, and with
         // the enumeration's name too as Designer 6.8 does.
+        // Properties a QLabel lacks, dynamic as Designer writes them (stdset="0").
         {"Anchors",
          EnumerationKeys{{QStringLiteral("Anchoring::akTop"),
                           QStringLiteral("components::Anchoring::AnchorKind::akRight")},
                          true},
-         10},
+         10, true},
         {"Align",
-         EnumerationKeys{{QStringLiteral("components::Anchoring::Align::alBottom")}, false}, 11},
-        {"HelpNumber", 12, 12},
+         EnumerationKeys{{QStringLiteral("components::Anchoring::Align::alBottom")}, false}, 11,
+         true},
+        {"HelpNumber", 12, 12, true},
     };
     QWidget window;
     const QString defaultFamily = window.font().family();
@@ -105,8 +107,7 @@ TEST(LayoutBuilder, everyValueReachesItsControlAsItsOwnType)
 TEST(LayoutBuilder, whatDesignerStoresBesideTheLayoutChangesNothing)
 {
     Layout layout = LabelAndButtons();
-    Label(layout).properties.push_back(
-        {"font", FontParts{std::nullopt, -1, true, std::nullopt}, 9});
+    Label(layout).properties.push_back({"font", FontParts{.pointSize = -1, .bold = true}, 9});
     layout.window.children.push_back({.className = QStringLiteral("QDialog"),
                                       .name = QStringLiteral("Dialog1"),
                                       .line = 9,
@@ -150,6 +151,12 @@ TEST(LayoutBuilder, tabOrderAndConnectionsFindTheirControlsByName)
 std::function<void(Layout &)> LabelProperty(const char *name, LayoutValue value)
 {
     return [=](Layout &layout) { Label(layout).properties.push_back({name, value, 20}); };
+}
+
+// One the label's class lacks, marked stdset="0".
+std::function<void(Layout &)> DynamicLabelProperty(const char *name, LayoutValue value)
+{
+    return [=](Layout &layout) { Label(layout).properties.push_back({name, value, 20, true}); };
 }
 
 std::function<void(Layout &)> WindowProperty(const char *name, LayoutValue value)
@@ -231,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                    LabelProperty("textFormat", Keys(asEnum, "Anchoring::RichText")),
                    "Anchoring::RichText is not a value of textFormat"},
         BuildFault{"a key of the kit's other enumeration",
-                   LabelProperty("Anchors", Keys(asSet, "alBottom")),
+                   DynamicLabelProperty("Anchors", Keys(asSet, "alBottom")),
                    "alBottom is not a value of Anchors"},
         BuildFault{"one value written as a set",
                    LabelProperty("textFormat", Keys(asSet, "RichText")),
@@ -243,14 +250,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "textFormat is written as <enum>"},
         BuildFault{"a number for a set", LabelProperty("alignment", 4),
                    "alignment is written as <set>"},
-        BuildFault{"a number for the kit's enumeration", LabelProperty("Align", 10),
+        BuildFault{"a number for the kit's enumeration", DynamicLabelProperty("Align", 10),
                    "Align is written as <enum>"},
         BuildFault{"an enumeration for text", LabelProperty("text", Keys(asEnum, "RichText")),
                    "text takes no enumeration"},
         BuildFault{"an enumeration the kit does not have",
-                   LabelProperty("Colour", Keys(asEnum, "clRed")), "Colour takes no enumeration"},
+                   DynamicLabelProperty("Colour", Keys(asEnum, "clRed")),
+                   "Colour takes no enumeration"},
         BuildFault{"a value the property cannot hold", LabelProperty("text", QRect(1, 2, 3, 4)),
                    "text cannot hold that value"},
+        BuildFault{"a property the class lacks", LabelProperty("wordwarp", true),
+                   "QLabel has no property wordwarp; did you mean wordWrap?"},
+        BuildFault{"two keys for one value",
+                   LabelProperty("textFormat", EnumerationKeys{{QStringLiteral("RichText"),
+                                                                QStringLiteral("PlainText")},
+                                                               false}),
+                   "textFormat takes one value"},
         BuildFault{"a tab stop naming nothing", TabStop("Button9"), "nothing is named Button9"},
         BuildFault{"a connection from nothing", Connection("Button9", "clear()"),
                    "nothing is named Button9"},

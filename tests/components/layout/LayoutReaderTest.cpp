@@ -66,10 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
                      QRect(1, 2, 30, 40)},
         WrittenValue{"a font's size and weight",
                      "<font><pointsize>9</pointsize><bold>true</bold></font>",
-                     FontParts{std::nullopt, 9, true, std::nullopt}},
-        WrittenValue{"a font's family and slant",
-                     "<font><family>Tahoma</family><italic>false</italic></font>",
-                     FontParts{QStringLiteral("Tahoma"), std::nullopt, std::nullopt, false}},
+                     FontParts{.pointSize = 9, .bold = true}},
+        WrittenValue{"a font's family, slant and lines",
+                     "<font><family>Tahoma</family><italic>false</italic>"
+                     "<underline>true</underline><strikeout>false</strikeout></font>",
+                     FontParts{.family = QStringLiteral("Tahoma"),
+                               .italic = false,
+                               .underline = true,
+                               .strikeOut = false}},
+        WrittenValue{"a size", "<size><width>20</width><height>40</height></size>", QSize(20, 40)},
+        WrittenValue{"a size policy as Designer writes it",
+                     "<sizepolicy hsizetype=\"Expanding\" vsizetype=\"QSizePolicy::Fixed\">"
+                     "<horstretch>1</horstretch><verstretch>0</verstretch></sizepolicy>",
+                     SizePolicyParts{{{QStringLiteral("Expanding")}, false},
+                                     {{QStringLiteral("QSizePolicy::Fixed")}, false},
+                                     1,
+                                     0}},
         WrittenValue{"an enumeration key qualified and padded",
                      "<enum> TTaskDialog::tdiNone </enum>",
                      EnumerationKeys{{QStringLiteral("TTaskDialog::tdiNone")}, false}},
@@ -91,7 +103,7 @@ TEST(LayoutReader, controlsTabOrderAndConnectionsKeepTheirOrderAndLines)
                             "  </widget>\n"
                             "  <widget class=\"TEdit\" name=\"Edit1\"/>\n"
                             " </widget>\n"
-                            " <widget class=\"TForm\" name=\"Second\"/>\n"
+                            " <resources/>\n" // what Designer writes for uic alone
                             " <tabstops>\n"
                             "  <tabstop>Edit1</tabstop>\n"
                             "  <tabstop>Button1</tabstop>\n"
@@ -108,7 +120,8 @@ TEST(LayoutReader, controlsTabOrderAndConnectionsKeepTheirOrderAndLines)
                             "</ui>\n"));
 
     const LayoutControl &window = layout.window;
-    EXPECT_EQ(window.name, QStringLiteral("Form")) << "the first window is the one built";
+    EXPECT_EQ(layout.formLine, 2);
+    EXPECT_EQ(window.name, QStringLiteral("Form"));
     EXPECT_EQ(window.line, 3);
     ASSERT_EQ(window.children.size(), 2u);
     const LayoutControl &button = window.children[0];
@@ -224,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextFault{"a coordinate far out on the other side", WithRect("0", "-16777216", "1", "1"),
                   "line 3: y -16777216 is outside -16777215 to 16777215"},
         TextFault{"controls nested one level too deep", Nested(kDeepestNesting + 1),
-                  "line 102: controls are nested deeper than 100 levels"}),
+                  "line 102: controls and layouts are nested deeper than 100 levels"}),
     support::RowNamed());
 
 } // namespace

@@ -141,11 +141,12 @@ private:
         ExpectAttributes({"class", "name", "stretch", "rowstretch", "columnstretch",
                           "rowminimumheight", "columnminimumwidth"});
         LayoutBox box{Attribute("class"), Attribute("name"), Line()};
-        box.stretch = ReadNumberList("stretch");
-        box.rowStretch = ReadNumberList("rowstretch");
-        box.columnStretch = ReadNumberList("columnstretch");
-        box.rowMinimumHeight = ReadNumberList("rowminimumheight");
-        box.columnMinimumWidth = ReadNumberList("columnminimumwidth");
+        // Stretch within what QSizePolicy holds; a row or column no larger than a window.
+        box.stretch = ReadNumberList("stretch", 255);
+        box.rowStretch = ReadNumberList("rowstretch", 255);
+        box.columnStretch = ReadNumberList("columnstretch", 255);
+        box.rowMinimumHeight = ReadNumberList("rowminimumheight", kLargestWindow);
+        box.columnMinimumWidth = ReadNumberList("columnminimumwidth", kLargestWindow);
         // The place is taken first so that the box comes before the boxes nested in it.
         const std::size_t index = owner.boxes.size();
         owner.boxes.emplace_back();
@@ -404,7 +405,7 @@ private:
     }
 
     // Numbers by comma, one for each item, row or column, as Designer writes the stretches.
-    QList<int> ReadNumberList(const char *name) const
+    QList<int> ReadNumberList(const char *name, int most) const
     {
         QList<int> numbers;
         const QString text = Attribute(name);
@@ -416,8 +417,7 @@ private:
                      .arg(QLatin1String(name))
                      .arg(kMostLayoutRows));
         for (const QString &part : parts)
-            numbers.append(
-                ReadNumberWithin(QLatin1String(name), part.trimmed(), 0, kLargestExtent));
+            numbers.append(ReadNumberWithin(QLatin1String(name), part.trimmed(), 0, most));
         return numbers;
     }
 

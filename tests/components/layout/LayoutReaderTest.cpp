@@ -149,6 +149,64 @@ TEST(LayoutReader, controlsTabOrderAndConnectionsKeepTheirOrderAndLines)
     EXPECT_EQ(connection.line, 16);
 }
 
+TEST(LayoutReader, aLayoutKeepsItsCellsInOrderAndItsNestedLayoutsAfterIt)
+{
+    const Layout layout = Read(QStringLiteral(
+        "<ui version=\"4.0\">\n"
+        " <widget class=\"TForm\" name=\"Form\">\n"
+        "  <layout class=\"QVBoxLayout\" name=\"column\" stretch=\"0,1\">\n"
+        "   <item>\n"
+        "    <layout class=\"QGridLayout\" name=\"grid\" rowstretch=\"2\">\n"
+        "     <item row=\"1\" column=\"2\" rowspan=\"3\" colspan=\"4\" "
+        "alignment=\"Qt::AlignLeft|Qt::AlignTop\">\n"
+        "      <widget class=\"TButton\" name=\"Go\"/>\n"
+        "     </item>\n"
+        "    </layout>\n"
+        "   </item>\n"
+        "   <item><spacer name=\"gap\"/></item>\n"
+        "   <item><widget class=\"TComboBox\" name=\"List\">\n"
+        "    <item><property name=\"text\"><string>One</string></property></item>\n"
+        "    <property name=\"Colour\" stdset=\"0\"><string>red</string></property>\n"
+        "   </widget></item>\n"
+        "  </layout>\n"
+        " </widget>\n"
+        "</ui>\n"));
+
+    const LayoutControl &window = layout.window;
+    ASSERT_EQ(window.boxes.size(), 2u);
+    const LayoutBox &column = window.boxes[0];
+    EXPECT_EQ(column.className, QStringLiteral("QVBoxLayout"));
+    EXPECT_EQ(column.line, 3);
+    EXPECT_EQ(column.stretch, QList<int>({0, 1}));
+    ASSERT_EQ(column.cells.size(), 3u);
+    EXPECT_EQ(column.cells[0].kind, LayoutCell::Kind::Box);
+    EXPECT_EQ(column.cells[0].index, 1u);
+    EXPECT_EQ(column.cells[1].kind, LayoutCell::Kind::Spacer);
+    EXPECT_EQ(column.cells[2].kind, LayoutCell::Kind::Control);
+    EXPECT_EQ(column.cells[2].index, 1u) << "the second control of the window";
+    EXPECT_EQ(column.cells[2].row, -1) << "a box places in turn";
+
+    const LayoutBox &grid = window.boxes[1];
+    EXPECT_EQ(grid.name, QStringLiteral("grid"));
+    EXPECT_EQ(grid.rowStretch, QList<int>({2}));
+    ASSERT_EQ(grid.cells.size(), 1u);
+    const LayoutCell &cell = grid.cells[0];
+    EXPECT_EQ(std::tuple(cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.line),
+              std::tuple(1, 2, 3, 4, 6));
+    EXPECT_EQ(cell.alignment.keys, QStringList({"Qt::AlignLeft", "Qt::AlignTop"}));
+
+    ASSERT_EQ(window.children.size(), 2u);
+    EXPECT_EQ(window.children[0].name, QStringLiteral("Go"));
+    const LayoutControl &list = window.children[1];
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].text, QStringLiteral("One"));
+    EXPECT_EQ(list.items[0].line, 13);
+    ASSERT_EQ(list.properties.size(), 1u);
+    EXPECT_TRUE(list.properties[0].dynamic);
+    ASSERT_EQ(window.spacers.size(), 1u);
+    EXPECT_EQ(window.spacers[0].name, QStringLiteral("gap"));
+}
+
 // Controls each inside the one before, one to a line from line 2 on.
 QString Nested(int levels)
 {
@@ -236,6 +294,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 3: x 2147483647 is outside -16777215 to 16777215"},
         TextFault{"a coordinate far out on the other side", WithRect("0", "-16777216", "1", "1"),
                   "line 3: y -16777216 is outside -16777215 to 16777215"},
+        TextFault{"an element the kit does not read",
+                  QStringLiteral("<ui>\n <layoutdefault spacing=\"6\" margin=\"11\"/>\n</ui>\n"),
+                  "line 2: unknown element <layoutdefault> in <ui>"},
+        TextFault{"an attribute the kit does not read",
+                  QStringLiteral("<ui version=\"4.0\" stdsetdef=\"0\">\n</ui>\n"),
+                  "line 1: unknown attribute stdsetdef of <ui>"},
+        TextFault{"stdset neither 0 nor 1",
+                  QStringLiteral("<ui>\n <widget>\n  <property name=\"x\" stdset=\"no\">"
+                                 "<number>1</number></property>\n"),
+                  "line 3: stdset no is neither 0 nor 1"},
+        TextFault{"a property with two values",
+                  WithProperty(QStringLiteral("<number>1</number><number>2</number>")),
+                  "line 3: property Value has a second value"},
+        TextFault{"markup inside a text",
+                  WithProperty(QStringLiteral("<string>a <b>bold</b> word</string>")),
+                  "line 3: Expected character data."},
+        TextFault{"a part of a connection the kit does not read",
+                  QStringLiteral("<ui>\n <widget/>\n <connections>\n  <connection>\n"
+                                 "   <sender>a</sender><colour>red</colour>\n"),
+                  "line 5: unknown element <colour> in <connection>"},
+        TextFault{"an item of a layout holding two things",
+                  QStringLiteral("<ui>\n <widget>\n  <layout class=\"QHBoxLayout\">\n"
+                                 "   <item><spacer/><spacer/></item>\n"),
+                  "line 4: an item of a layout holds one thing"},
+        TextFault{"an entry of a list without its text",
+                  QStringLiteral("<ui>\n <widget>\n  <item/>\n </widget>\n</ui>\n"),
+                  "line 3: an item of a drop-down list has no text"},
+        TextFault{"a stretch Qt does not take",
+                  QStringLiteral("<ui>\n <widget>\n  <layout stretch=\"1,256\"/>\n"),
+                  "line 3: stretch 256 is outside 0 to 255"},
+        TextFault{"a row not written as a number",
+                  QStringLiteral("<ui>\n <widget>\n  <layout>\n   <item row=\"one\">\n"),
+                  "line 4: one is not a number"},
         TextFault{"controls nested one level too deep", Nested(kDeepestNesting + 1),
                   "line 102: controls and layouts are nested deeper than 100 levels"}),
     support::RowNamed());

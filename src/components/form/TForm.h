@@ -82,7 +82,7 @@ protected:
 private:
     [[noreturn]] void FailBinding(const char *name) const;
     void AttachHints(const LoadedLayout &loaded);
-    void LayOutAnchored();
+    void LayOutAnchored(QWidget &container);
     void FocusFirstTabStop();
     TButton *ButtonTaking(bool (TButton::*role)() const) const;
 

@@ -253,6 +253,24 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(Child<QWidget>(form, "Right").parentWidget(),
                                   &Child<QWidget>(form, "layoutWidget"));
                     }},
+        BuiltLayout{"anchors inside a container without a layout",
+                    "  <widget class=\"QWidget\" name=\"panel\">\n"
+                    "   <property name=\"geometry\"><rect><x>0</x><y>0</y><width>200</width>"
+                    "<height>100</height></rect></property>\n"
+                    "   <property name=\"Anchors\" stdset=\"0\"><set>akLeft|akTop|akRight</set>"
+                    "</property>\n"
+                    "   <widget class=\"TButton\" name=\"Wide\">\n"
+                    "    <property name=\"geometry\"><rect><x>10</x><y>10</y><width>180</width>"
+                    "<height>25</height></rect></property>\n"
+                    "    <property name=\"Anchors\"><set>akLeft|akTop|akRight</set></property>\n"
+                    "   </widget>\n"
+                    "  </widget>\n",
+                    [](LayoutForm &form) {
+                        form.resize(300, 150);
+                        QCoreApplication::processEvents();
+                        EXPECT_EQ(PlaceOf(form, "panel").width(), 300);
+                        EXPECT_EQ(PlaceOf(form, "Wide"), QRect(10, 10, 280, 25));
+                    }},
         BuiltLayout{"stdset=\"0\" for a property the class has and one it has not",
                     "  <widget class=\"TButton\" name=\"Go\">\n"
                     "   <property name=\"Hint\" stdset=\"0\"><string>Goes</string></property>\n"

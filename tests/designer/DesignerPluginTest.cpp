@@ -7,8 +7,14 @@
 #include "components/layout/FormLoader.h"
 #include "support/RowName.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLayout>
 #include <QMetaProperty>
+#include <QSpacerItem>
+#include <QTest>
 #include <QUiLoader>
 #include <QWidget>
 
@@ -171,6 +177,120 @@ TEST_P(SavedByDesigner, loadsThroughTheKitAsTheStoredLayout)
         QStringLiteral(PELQUIN_DESIGNER_FORMS "/") + QLatin1String(GetParam().file);
     EXPECT_EQ(ShownTreeOf(saved), ShownTreeOf(kLayout));
 }
+
+// A form laid out in Designer with the plugin: kit controls in nested Qt layouts, with spacers,
+// and a drop-down list with items.
+class LaidOutInDesigner : public testing::TestWithParam<SavedForm>
+{
+};
+
+class LaidOutForm : public components::TForm
+{
+public:
+    explicit LaidOutForm(const QString &path)
+    {
+        components::RegisterStandardClasses(Classes());
+        LoadLayout(path);
+    }
+};
+
+// A Qt layout and everything it places, nested layouts indented.
+void DescribeLayout(const QLayout &layout, const std::string &indent, std::string &text)
+{
+    const QMargins margins = layout.contentsMargins();
+    text += "\n" + indent + layout.metaObject()->className() + " " +
+            layout.objectName().toStdString() + " margins " + std::to_string(margins.left()) + "," +
+            std::to_string(margins.top()) + "," + std::to_string(margins.right()) + "," +
+            std::to_string(margins.bottom()) + " spacing " + std::to_string(layout.spacing());
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem *item = layout.itemAt(i);
+        if (QLayout *inner = item->layout()) {
+            DescribeLayout(*inner, indent + "  ", text);
+        } else if (QWidget *widget = item->widget()) {
+            text += "\n" + indent + "  " + widget->objectName().toStdString();
+        } else if (QSpacerItem *spacer = item->spacerItem()) {
+            const QRect place = spacer->geometry();
+            text += "\n" + indent + "  spacer " + std::to_string(spacer->sizeHint().width()) + "x" +
+                    std::to_string(spacer->sizeHint().height()) + " at " +
+                    std::to_string(place.x()) + "," + std::to_string(place.y()) + " " +
+                    std::to_string(place.width()) + "x" + std::to_string(place.height());
+        }
+    }
+}
+
+// Every control of the form as Described() shows it, with its items if it is a list, and every
+// layout with what it places.
+std::vector<std::string> WholeTree(const QWidget &root)
+{
+    std::vector<std::string> tree;
+    for (const QWidget *child : root.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        std::string text = Described(*child);
+        if (const auto *list = qobject_cast<const QComboBox *>(child))
+            for (int i = 0; i < list->count(); ++i)
+                text += "\n  item " + list->itemText(i).toStdString();
+        tree.push_back(text);
+    }
+    std::string layouts;
+    if (root.layout())
+        DescribeLayout(*root.layout(), "", layouts);
+    tree.push_back(layouts);
+    return tree;
+}
+
+struct Shown
+{
+    std::vector<std::string> tree;
+    QImage look;
+};
+
+// The form as the active window: its tree, and its pixels, which are also saved under the build's
+// screenshots folder as `name`.png for a person to look at.
+Shown ShowAndLook(QWidget &form, const std::string &name)
+{
+    form.show();
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    Shown shown{WholeTree(form), form.grab().toImage()};
+    form.hide();
+    QDir().mkpath(QStringLiteral(PELQUIN_SCREENSHOT_DIR));
+    EXPECT_TRUE(shown.look.save(
+        QStringLiteral(PELQUIN_SCREENSHOT_DIR "/%1.png").arg(QString::fromStdString(name))));
+    return shown;
+}
+
+TEST_P(LaidOutInDesigner, buildsWhatQUiLoaderBuildsWithThePlugin)
+{
+    const QString saved =
+        QStringLiteral(PELQUIN_DESIGNER_FORMS "/") + QLatin1String(GetParam().file);
+    LaidOutForm kitForm(saved);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::unique_ptr<QWidget> designed(LoaderWithThePlugin().load(&file));
+    ASSERT_NE(designed, nullptr) << LoaderWithThePlugin().errorString().toStdString();
+    // One at a time, each the active window while it is looked at.
+    const std::string name = support::RowName(GetParam().what);
+    const Shown kit = ShowAndLook(kitForm, "laid-out-" + name + "-kit");
+    const Shown qt = ShowAndLook(*designed, "laid-out-" + name + "-quiloader");
+    const std::vector<std::string> &tree = kit.tree;
+    EXPECT_EQ(qt.tree, tree);
+    EXPECT_TRUE(qt.look == kit.look) << "the two look different";
+    EXPECT_EQ(designed->size(), kitForm.size());
+    EXPECT_EQ(kitForm.size(), QSize(320, 240));
+    // What the comparison stands on, so that two empty trees cannot pass it.
+    std::string whole;
+    for (const std::string &part : tree)
+        whole += part + "\n";
+    EXPECT_EQ(tree.size(), 8u) << whole;
+    for (const char *expected : {"item Plums", "currentText = Pears", "QGridLayout gridLayout",
+                                 "QHBoxLayout horizontalLayout", "spacer 20x40"})
+        EXPECT_NE(whole.find(expected), std::string::npos) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, LaidOutInDesigner,
+    testing::Values(SavedForm{"Designer 6.4", "layouts-saved-by-designer-6.4.ui"},
+                    SavedForm{"Designer 6.8", "layouts-saved-by-designer-6.8.ui"}),
+    support::RowNamed());
 
 INSTANTIATE_TEST_SUITE_P(Forms, SavedByDesigner,
                          testing::Values(SavedForm{"Designer 6.4", "saved-by-designer-6.4.ui"},

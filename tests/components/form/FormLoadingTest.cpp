@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 namespace {
 
 TEST(FormLoading, buildsTheLayoutBindsFieldsAndRunsTheCreationEventOnce)
@@ -36,7 +38,8 @@ struct FileFault
 {
     const char *what;
     const char *layout;
-    const char *message;
+    const char *message; // REASON stands for what QFile says of `path`
+    const char *path = "";
     friend void PrintTo(const FileFault &row, std::ostream *out) { *out << row.what; }
 };
 
@@ -44,23 +47,35 @@ class FormLoadingFault : public testing::TestWithParam<FileFault>
 {
 };
 
+// The system's reason, in the words of the Qt the tests run on.
+std::string ReasonQFileGives(const QString &path)
+{
+    QFile file(path);
+    EXPECT_FALSE(file.open(QIODevice::ReadOnly));
+    EXPECT_NE(file.error(), QFileDevice::NoError);
+    return file.errorString().toStdString();
+}
+
 TEST_P(FormLoadingFault, isAClearError)
 {
+    std::string message = GetParam().message;
+    if (const auto reason = message.find("REASON"); reason != std::string::npos)
+        message.replace(reason, 6, ReasonQFileGives(QString::fromLatin1(GetParam().path)));
     try {
         TestForm form(QString::fromLatin1(GetParam().layout));
         ADD_FAILURE() << GetParam().layout << " loaded";
     } catch (const core::Exception &error) {
-        EXPECT_EQ(std::string(error.what()), GetParam().message);
+        EXPECT_EQ(std::string(error.what()), message);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     File, FormLoadingFault,
     testing::Values(
-        FileFault{
-            "no file", "no-such-layout.ui",
-            "Cannot read the layout :/test-layouts/no-such-layout.ui: No such file or directory"},
-        FileFault{"a folder", "/tmp", "Cannot read the layout /tmp: file to open is a directory"},
+        FileFault{"no file", "no-such-layout.ui",
+                  "Cannot read the layout :/test-layouts/no-such-layout.ui: REASON",
+                  ":/test-layouts/no-such-layout.ui"},
+        FileFault{"a folder", "/tmp", "Cannot read the layout /tmp: REASON", "/tmp"},
         FileFault{"no file name", "", "Cannot load a layout without a file name"},
         FileFault{"a file that is no layout", "not-a-layout.ui",
                   "Cannot load the layout :/test-layouts/not-a-layout.ui, line 2: no <ui> element"},

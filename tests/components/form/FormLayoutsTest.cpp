@@ -98,8 +98,6 @@ TEST_P(FormLayoutBuilt, asDesignerShowsIt)
     GetParam().check(form);
 }
 
-#define BUTTON(name) "<widget class=\"TButton\" name=\"" name "\"/>"
-
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FormLayoutBuilt,
     testing::Values(
@@ -123,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "   <property name=\"topMargin\"><number>6</number></property>\n"
                     "   <property name=\"rightMargin\"><number>7</number></property>\n"
                     "   <property name=\"bottomMargin\"><number>8</number></property>\n"
-                    "   <item>" BUTTON("Top") "</item>\n"
-                                              "   <item>" BUTTON("Bottom") "</item>\n"
-                                                                           "  </layout>\n",
+                    "   <item><widget class=\"TButton\" name=\"Top\"/></item>\n"
+                    "   <item><widget class=\"TButton\" name=\"Bottom\"/></item>\n"
+                    "  </layout>\n",
                     [](LayoutForm &form) {
                         auto *column = qobject_cast<QVBoxLayout *>(form.layout());
                         ASSERT_NE(column, nullptr);
@@ -142,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltLayout{"one margin written, the others left to the style",
                     "  <layout class=\"QHBoxLayout\" name=\"row\">\n"
                     "   <property name=\"leftMargin\"><number>2</number></property>\n"
-                    "   <item>" BUTTON("Go") "</item>\n"
-                                             "  </layout>\n",
+                    "   <item><widget class=\"TButton\" name=\"Go\"/></item>\n"
+                    "  </layout>\n",
                     [](LayoutForm &form) {
                         const int styled =
                             form.style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &form);
@@ -160,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "    <property name=\"sizeHint\" stdset=\"0\"><size><width>40</width>"
                     "<height>20</height></size></property>\n"
                     "   </spacer></item>\n"
-                    "   <item>" BUTTON("Right") "</item>\n"
-                                                "  </layout>\n",
+                    "   <item><widget class=\"TButton\" name=\"Right\"/></item>\n"
+                    "  </layout>\n",
                     [](LayoutForm &form) {
                         const QMargins margins = form.layout()->contentsMargins();
                         EXPECT_EQ(PlaceOf(form, "Right").right(), 200 - margins.right() - 1);
@@ -170,64 +168,62 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(spacer->sizeHint(), QSize(40, 20));
                         EXPECT_EQ(spacer->expandingDirections(), Qt::Horizontal);
                     }},
-        BuiltLayout{"a grid with spans, alignment, spacing and stretch",
-                    "  <layout class=\"QGridLayout\" name=\"grid\" rowstretch=\"0,1\" "
-                    "columnminimumwidth=\"50\">\n"
-                    "   <property name=\"horizontalSpacing\"><number>4</number></property>\n"
-                    "   <property name=\"verticalSpacing\"><number>9</number></property>\n"
-                    "   <item row=\"0\" column=\"0\">" BUTTON(
-                        "A") "</item>\n"
-                             "   <item row=\"0\" column=\"1\" alignment=\"Qt::AlignRight\">" BUTTON(
-                                 "B") "</item>\n"
-                                      "   <item row=\"1\" column=\"0\" colspan=\"2\">" BUTTON(
-                                          "Wide") "</item>\n"
-                                                  "  </layout>\n",
-                    [](LayoutForm &form) {
-                        auto *grid = qobject_cast<QGridLayout *>(form.layout());
-                        ASSERT_NE(grid, nullptr);
-                        EXPECT_EQ(grid->horizontalSpacing(), 4);
-                        EXPECT_EQ(grid->verticalSpacing(), 9);
-                        EXPECT_EQ(grid->rowStretch(1), 1);
-                        EXPECT_EQ(grid->columnMinimumWidth(0), 50);
-                        int row, column, rows, columns;
-                        grid->getItemPosition(grid->indexOf(&Child<QWidget>(form, "Wide")), &row,
-                                              &column, &rows, &columns);
-                        EXPECT_EQ(std::tuple(row, column, rows, columns), std::tuple(1, 0, 1, 2));
-                        const QRect b = PlaceOf(form, "B"), wide = PlaceOf(form, "Wide");
-                        EXPECT_EQ(b.right(), wide.right()) << "aligned right in its cell";
-                        EXPECT_GT(PlaceOf(form, "A").width(), b.width() - 1);
-                    }},
         BuiltLayout{
-            "a form layout with a label, a field and a row across both",
-            "  <layout class=\"QFormLayout\" name=\"fields\">\n"
-            "   <item row=\"0\" column=\"0\"><widget class=\"TLabel\" name=\"Caption\">"
-            "<property name=\"text\"><string>Name</string></property></widget></item>\n"
-            "   <item row=\"0\" column=\"1\"><widget class=\"TLabeledEdit\" "
-            "name=\"Name\"/></item>\n"
-            "   <item row=\"1\" column=\"0\" colspan=\"2\">" BUTTON("Across") "</item>\n"
-                                                                              "  </layout>\n",
+            "a grid with spans, alignment, spacing and stretch",
+            "  <layout class=\"QGridLayout\" name=\"grid\" rowstretch=\"0,1\" "
+            "columnminimumwidth=\"50\">\n"
+            "   <property name=\"horizontalSpacing\"><number>4</number></property>\n"
+            "   <property name=\"verticalSpacing\"><number>9</number></property>\n"
+            "   <item row=\"0\" column=\"0\"><widget class=\"TButton\" name=\"A\"/></item>\n"
+            "   <item row=\"0\" column=\"1\" alignment=\"Qt::AlignRight\"><widget "
+            "class=\"TButton\" name=\"B\"/></item>\n"
+            "   <item row=\"1\" column=\"0\" colspan=\"2\"><widget class=\"TButton\" "
+            "name=\"Wide\"/></item>\n"
+            "  </layout>\n",
             [](LayoutForm &form) {
-                auto *fields = qobject_cast<QFormLayout *>(form.layout());
-                ASSERT_NE(fields, nullptr);
-                EXPECT_EQ(fields->itemAt(0, QFormLayout::LabelRole)->widget(),
-                          &Child<QWidget>(form, "Caption"));
-                EXPECT_EQ(fields->itemAt(0, QFormLayout::FieldRole)->widget(),
-                          &Child<QWidget>(form, "Name"));
-                EXPECT_EQ(fields->itemAt(1, QFormLayout::SpanningRole)->widget(),
-                          &Child<QWidget>(form, "Across"));
+                auto *grid = qobject_cast<QGridLayout *>(form.layout());
+                ASSERT_NE(grid, nullptr);
+                EXPECT_EQ(grid->horizontalSpacing(), 4);
+                EXPECT_EQ(grid->verticalSpacing(), 9);
+                EXPECT_EQ(grid->rowStretch(1), 1);
+                EXPECT_EQ(grid->columnMinimumWidth(0), 50);
+                int row, column, rows, columns;
+                grid->getItemPosition(grid->indexOf(&Child<QWidget>(form, "Wide")), &row, &column,
+                                      &rows, &columns);
+                EXPECT_EQ(std::tuple(row, column, rows, columns), std::tuple(1, 0, 1, 2));
+                const QRect b = PlaceOf(form, "B"), wide = PlaceOf(form, "Wide");
+                EXPECT_EQ(b.right(), wide.right()) << "aligned right in its cell";
+                EXPECT_GT(PlaceOf(form, "A").width(), b.width() - 1);
             }},
+        BuiltLayout{"a form layout with a label, a field and a row across both",
+                    "  <layout class=\"QFormLayout\" name=\"fields\">\n"
+                    "   <item row=\"0\" column=\"0\"><widget class=\"TLabel\" name=\"Caption\">"
+                    "<property name=\"text\"><string>Name</string></property></widget></item>\n"
+                    "   <item row=\"0\" column=\"1\"><widget class=\"TLabeledEdit\" "
+                    "name=\"Name\"/></item>\n"
+                    "   <item row=\"1\" column=\"0\" colspan=\"2\"><widget class=\"TButton\" "
+                    "name=\"Across\"/></item>\n"
+                    "  </layout>\n",
+                    [](LayoutForm &form) {
+                        auto *fields = qobject_cast<QFormLayout *>(form.layout());
+                        ASSERT_NE(fields, nullptr);
+                        EXPECT_EQ(fields->itemAt(0, QFormLayout::LabelRole)->widget(),
+                                  &Child<QWidget>(form, "Caption"));
+                        EXPECT_EQ(fields->itemAt(0, QFormLayout::FieldRole)->widget(),
+                                  &Child<QWidget>(form, "Name"));
+                        EXPECT_EQ(fields->itemAt(1, QFormLayout::SpanningRole)->widget(),
+                                  &Child<QWidget>(form, "Across"));
+                    }},
         BuiltLayout{
             "a grid inside a column, a spacer below it",
             "  <layout class=\"QVBoxLayout\" name=\"column\">\n"
             "   <item><layout class=\"QGridLayout\" name=\"grid\">\n"
-            "    <item row=\"0\" column=\"0\">" BUTTON(
-                "A") "</item>\n"
-                     "    <item row=\"0\" column=\"1\">" BUTTON(
-                         "B") "</item>\n"
-                              "   </layout></item>\n"
-                              "   <item><spacer name=\"below\"><property name=\"orientation\">"
-                              "<enum>Qt::Vertical</enum></property></spacer></item>\n"
-                              "  </layout>\n",
+            "    <item row=\"0\" column=\"0\"><widget class=\"TButton\" name=\"A\"/></item>\n"
+            "    <item row=\"0\" column=\"1\"><widget class=\"TButton\" name=\"B\"/></item>\n"
+            "   </layout></item>\n"
+            "   <item><spacer name=\"below\"><property name=\"orientation\">"
+            "<enum>Qt::Vertical</enum></property></spacer></item>\n"
+            "  </layout>\n",
             [](LayoutForm &form) {
                 auto &grid = Child<QGridLayout>(form, "grid");
                 EXPECT_EQ(grid.parent(), form.layout());
@@ -242,10 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "   <property name=\"Anchors\" stdset=\"0\"><set>akLeft|akTop|akRight</set>"
                     "</property>\n"
                     "   <layout class=\"QHBoxLayout\" name=\"row\">\n"
-                    "    <item>" BUTTON("Left") "</item>\n"
-                                                "    <item>" BUTTON("Right") "</item>\n"
-                                                                             "   </layout>\n"
-                                                                             "  </widget>\n",
+                    "    <item><widget class=\"TButton\" name=\"Left\"/></item>\n"
+                    "    <item><widget class=\"TButton\" name=\"Right\"/></item>\n"
+                    "   </layout>\n"
+                    "  </widget>\n",
                     [](LayoutForm &form) {
                         form.resize(300, 150);
                         QCoreApplication::processEvents();
@@ -283,10 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(go.dynamicPropertyNames().contains("Colour"));
                     }},
         BuiltLayout{"the stacking order Designer keeps",
-                    "  " BUTTON("Under") "\n"
-                                         "  " BUTTON("Over") "\n"
-                                                             "  <zorder>Over</zorder>\n"
-                                                             "  <zorder>Under</zorder>\n",
+                    "  <widget class=\"TButton\" name=\"Under\"/>\n"
+                    "  <widget class=\"TButton\" name=\"Over\"/>\n"
+                    "  <zorder>Over</zorder>\n"
+                    "  <zorder>Under</zorder>\n",
                     [](LayoutForm &form) {
                         const QObjectList children = form.children();
                         EXPECT_GT(children.indexOf(&Child<QWidget>(form, "Under")),
@@ -362,36 +358,38 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 6: Form has a layout already"},
         LayoutFault{"a grid item without its row",
                     "  <layout class=\"QGridLayout\" name=\"grid\">\n"
-                    "   <item column=\"0\">" BUTTON("Go") "</item>\n"
-                                                          "  </layout>\n",
+                    "   <item column=\"0\"><widget class=\"TButton\" name=\"Go\"/></item>\n"
+                    "  </layout>\n",
                     "line 6: an item of QGridLayout needs a row and a column"},
         LayoutFault{"a box item with a row",
                     "  <layout class=\"QHBoxLayout\" name=\"row\">\n"
-                    "   <item row=\"0\">" BUTTON("Go") "</item>\n"
-                                                       "  </layout>\n",
+                    "   <item row=\"0\"><widget class=\"TButton\" name=\"Go\"/></item>\n"
+                    "  </layout>\n",
                     "line 6: QHBoxLayout places its items in turn, by no row or column"},
-        LayoutFault{"a row past what a layout holds",
-                    "  <layout class=\"QGridLayout\" name=\"grid\">\n"
-                    "   <item row=\"1000\" column=\"0\">" BUTTON("Go") "</item>\n"
-                                                                       "  </layout>\n",
-                    "line 6: row 1000 is outside 0 to 999"},
-        LayoutFault{"a third column in a form layout",
-                    "  <layout class=\"QFormLayout\" name=\"fields\">\n"
-                    "   <item row=\"0\" column=\"2\">" BUTTON("Go") "</item>\n"
-                                                                    "  </layout>\n",
-                    "line 6: a row of QFormLayout holds a label in column 0 and a field in "
-                    "column 1, or one item in both"},
-        LayoutFault{"two fields in one row of a form layout",
-                    "  <layout class=\"QFormLayout\" name=\"fields\">\n"
-                    "   <item row=\"0\" column=\"1\">" BUTTON(
-                        "One") "</item>\n"
-                               "   <item row=\"0\" column=\"1\">" BUTTON("Two") "</item>\n"
-                                                                                "  </layout>\n",
-                    "line 7: row 0, column 1 of the form holds an item already"},
+        LayoutFault{
+            "a row past what a layout holds",
+            "  <layout class=\"QGridLayout\" name=\"grid\">\n"
+            "   <item row=\"1000\" column=\"0\"><widget class=\"TButton\" name=\"Go\"/></item>\n"
+            "  </layout>\n",
+            "line 6: row 1000 is outside 0 to 999"},
+        LayoutFault{
+            "a third column in a form layout",
+            "  <layout class=\"QFormLayout\" name=\"fields\">\n"
+            "   <item row=\"0\" column=\"2\"><widget class=\"TButton\" name=\"Go\"/></item>\n"
+            "  </layout>\n",
+            "line 6: a row of QFormLayout holds a label in column 0 and a field in "
+            "column 1, or one item in both"},
+        LayoutFault{
+            "two fields in one row of a form layout",
+            "  <layout class=\"QFormLayout\" name=\"fields\">\n"
+            "   <item row=\"0\" column=\"1\"><widget class=\"TButton\" name=\"One\"/></item>\n"
+            "   <item row=\"0\" column=\"1\"><widget class=\"TButton\" name=\"Two\"/></item>\n"
+            "  </layout>\n",
+            "line 7: row 0, column 1 of the form holds an item already"},
         LayoutFault{"more stretches than items",
                     "  <layout class=\"QHBoxLayout\" name=\"row\" stretch=\"1,0\">\n"
-                    "   <item>" BUTTON("Go") "</item>\n"
-                                             "  </layout>\n",
+                    "   <item><widget class=\"TButton\" name=\"Go\"/></item>\n"
+                    "  </layout>\n",
                     "line 5: stretch gives 2 numbers for 1 of row"},
         LayoutFault{"an empty item",
                     "  <layout class=\"QHBoxLayout\" name=\"row\">\n"
@@ -431,26 +429,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "  </layout>\n",
                     "line 5: a window of 16000 x 1 is larger than 8192 x 8192"},
         LayoutFault{"two controls of one name",
-                    "  " BUTTON("Go") "\n"
-                                      "  <layout class=\"QHBoxLayout\" name=\"row\">\n"
-                                      "   <item>" BUTTON("Go") "</item>\n"
-                                                               "  </layout>\n",
+                    "  <widget class=\"TButton\" name=\"Go\"/>\n"
+                    "  <layout class=\"QHBoxLayout\" name=\"row\">\n"
+                    "   <item><widget class=\"TButton\" name=\"Go\"/></item>\n"
+                    "  </layout>\n",
                     "line 7: Go is named at line 5 already"},
-        LayoutFault{
-            "a hint naming no balloon",
-            "  " BUTTON(
-                "Other") "\n"
-                         "  <widget class=\"TButton\" name=\"Go\">\n"
-                         "   <property name=\"CustomHint\" stdset=\"0\"><string>Other</string>"
-                         "</property>\n"
-                         "  </widget>\n",
-            "line 7: the hint Other of Go names no balloon hint"},
+        LayoutFault{"a hint naming no balloon",
+                    "  <widget class=\"TButton\" name=\"Other\"/>\n"
+                    "  <widget class=\"TButton\" name=\"Go\">\n"
+                    "   <property name=\"CustomHint\" stdset=\"0\"><string>Other</string>"
+                    "</property>\n"
+                    "  </widget>\n",
+                    "line 7: the hint Other of Go names no balloon hint"},
         LayoutFault{"a stacking order naming nothing", "  <zorder>Nobody</zorder>\n",
                     "line 5: nothing is named Nobody"},
         LayoutFault{"a second window", "  </widget>\n <widget class=\"TForm\" name=\"Again\">\n",
                     "line 6: a layout holds one window; a second starts here"}),
     support::RowNamed());
-
-#undef BUTTON
 
 } // namespace

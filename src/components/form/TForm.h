@@ -2,7 +2,6 @@
 
 #include "components/controls/ModalResultTarget.h"
 #include "components/layout/ClassRegistry.h"
-#include "components/layout/FormLoader.h"
 
 #include "core/Exception.h"
 
@@ -17,6 +16,7 @@ namespace components {
 class BalloonHintController;
 class TBalloonHint;
 class TButton;
+struct LoadedLayout;
 
 // A top-level window built from a stored layout. Derived forms register their classes, load the
 // layout, bind their fields to the created components and then announce that they exist.

@@ -7,6 +7,10 @@
 #include <iterator>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 // Runs the target once on each file named, and on each file of each folder named, in name order:
 // the fuzzers' corpus and every input that once failed, through the ordinary build.
 int main(int argc, char **argv)
@@ -35,5 +39,11 @@ int main(int argc, char **argv)
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
     }
     std::printf("Replayed %zu inputs\n", inputs.size());
+#if defined(__SANITIZE_ADDRESS__)
+    // libFuzzer looks for leaks between inputs, while the application and its font caches live;
+    // the sanitized build looks at that moment too, not only at exit when Qt has freed them.
+    if (__lsan_do_recoverable_leak_check() != 0)
+        return 1;
+#endif
     return inputs.empty() ? 1 : 0;
 }

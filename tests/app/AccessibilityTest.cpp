@@ -68,24 +68,39 @@ TEST_F(ScreenReaders, readTheLinesOfTheGrid)
     ASSERT_NE(grid, nullptr);
     QAccessibleTableInterface *table = grid->tableInterface();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->rowCount(), 3);
+    // The fixed row is the column's header: the blank line and the new one are the table's rows.
+    EXPECT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->columnCount(), 1);
-    QAccessibleInterface *cell = table->cellAt(2, 0);
+    QAccessibleInterface *cell = table->cellAt(1, 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("weeks this year = 53"));
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 1);
     EXPECT_EQ(grid->childAt(cell->rect().center().x(), cell->rect().center().y()), cell)
         << "a reader's pointer over the cell finds another";
-    EXPECT_EQ(grid->indexOfChild(cell), 2);
-    EXPECT_EQ(table->cellAt(3, 0), nullptr);
+    EXPECT_EQ(grid->child(grid->indexOfChild(cell)), cell);
+    EXPECT_EQ(table->cellAt(2, 0), nullptr);
+    EXPECT_EQ(table->cellAt(-1, 0), nullptr);
 
-    // The cell the keyboard moves to is the focused, selected one; the fixed row is never picked.
+    const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headers.size(), 1);
+    QAccessibleInterface *header = headers.front();
+    EXPECT_EQ(header->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(grid->child(0), header) << "the header comes first among the table's children";
+    EXPECT_EQ(header->tableCellInterface()->rowIndex(), 0);
+    EXPECT_EQ(table->cellAt(0, 0)->role(), QAccessible::Cell);
+
+    // The cell the keyboard moves to is the focused, selected one; the header is never picked.
     form().StringGrid1->setFocus();
     QTest::keyClick(form().StringGrid1, Qt::Key_Down);
     EXPECT_TRUE(cell->state().focused);
     EXPECT_TRUE(cell->tableCellInterface()->isSelected());
-    EXPECT_FALSE(table->cellAt(1, 0)->state().focused);
-    EXPECT_FALSE(table->cellAt(0, 0)->state().selectable);
-    EXPECT_FALSE(table->selectRow(0));
+    EXPECT_TRUE(table->isRowSelected(1));
+    EXPECT_EQ(table->selectedRows(), QList<int>{1});
+    EXPECT_FALSE(table->cellAt(0, 0)->state().focused);
+    EXPECT_FALSE(header->state().selectable);
+    EXPECT_FALSE(table->selectRow(-1));
+    EXPECT_TRUE(table->selectRow(0));
+    EXPECT_EQ(form().StringGrid1->currentIndex().row(), 1) << "row 0 of the table is the grid's 1";
 }
 
 TEST_F(ScreenReaders, readTheNoticeBoxAndTheTaskDialog)

@@ -75,4 +75,8 @@ class ScreenReader:
         return table.queryTable().getAccessibleAt(row, column).name
 
     def rows(self, table):
+        """The table's rows below its column headers."""
         return table.queryTable().nRows
+
+    def column_header(self, table, column):
+        return table.queryTable().getColumnHeader(column).name

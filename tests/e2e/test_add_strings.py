@@ -53,11 +53,11 @@ def test_each_entry_appends_its_line(managed_stage, day, picks):
         stage.type(ENTRIES[entry][:3])
         wait_until(lambda: combo.name == ENTRIES[entry], what=f"entry {entry} chosen")
         # The keys were answered, so every click before them was too: the clock can move on. The
-        # click with nothing chosen added no line.
-        assert reader.rows(table) == 1 + count
+        # click with nothing chosen added no line. The fixed row is the table's column header.
+        assert reader.rows(table) == count
         clock.advance(PAST_THE_GUARD)
         stage.click(*program.centre_of("Button1"))
-        wait_until(lambda: reader.rows(table) == 2 + count, what=f"the line of entry {entry}")
-        assert re.fullmatch(line, reader.cell(table, 1 + count)), reader.cell(table, 1 + count)
-    assert reader.cell(table, 0) == reader.cell(table, 1) == ""
+        wait_until(lambda: reader.rows(table) == 1 + count, what=f"the line of entry {entry}")
+        assert re.fullmatch(line, reader.cell(table, count)), reader.cell(table, count)
+    assert reader.cell(table, 0) == reader.column_header(table, 0) == ""
     program.process.terminate()

@@ -131,7 +131,7 @@ def test_guard_double_click_steps_and_independent_buttons(managed_stage):
     # moment of the wall clock).
     stage.click(*program.centre_of("Button1"), repeat=2, delay_ms=80)
     close_notice()
-    assert reader.rows(table) == 3
+    assert reader.rows(table) == 2
     assert notice() is None
 
     # Attempts 0.6 s apart: the first passes, each next one is refused, being within a second of
@@ -141,13 +141,13 @@ def test_guard_double_click_steps_and_independent_buttons(managed_stage):
     for _ in range(2):
         clock.advance(0.6)
         add_strings(then="the notice")
-    assert reader.rows(table) == 4
+    assert reader.rows(table) == 3
 
     # The buttons keep their own moments: Task Dialog at the very moment of Add Strings opens.
     clock.advance(PAST_THE_GUARD)
     add_strings(then="a line")
     stage.click(*program.centre_of("Button2"))
     wait_until(lambda: dialog_window(program), what="the task dialog")
-    assert reader.rows(table) == 5
+    assert reader.rows(table) == 4
     stage.key("Escape")
     program.process.terminate()

@@ -34,7 +34,7 @@ def test_keyboard_alone_reaches_and_works_every_control(managed_stage):
     table = reader.find("Lines", "table")
     press("Escape")
     press("Return")
-    assert stays_absent_for(lambda: reader.rows(table) != 2, 0.5), "Return added a line"
+    assert stays_absent_for(lambda: reader.rows(table) != 1, 0.5), "Return added a line"
     assert reader.focused() == "Add Strings"
 
     # The slider's keys move the progress bar, ten per step.
@@ -63,8 +63,8 @@ def test_keyboard_alone_reaches_and_works_every_control(managed_stage):
     press("shift+Tab", "shift+Tab")
     wait_until(lambda: reader.focused() == "Add Strings", what="back on Add Strings")
     press("Return")
-    wait_until(lambda: reader.rows(table) == 3, what="Enter to add a line")
-    assert re.fullmatch(r"days this year = 36[56]", reader.cell(table, 2))
-    assert reader.cell(table, 1) == ""
+    wait_until(lambda: reader.rows(table) == 2, what="Enter to add a line")
+    assert re.fullmatch(r"days this year = 36[56]", reader.cell(table, 1))
+    assert reader.cell(table, 0) == ""
 
     program.process.terminate()

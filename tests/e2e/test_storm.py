@@ -117,9 +117,10 @@ def test_random_input_leaves_the_program_whole(managed_stage):
     wait_until(lambda: reader.rows(table) == rows + 1, what=f"a line to be added ({replay})")
     assert re.fullmatch("A{1,15}", reader.cell(table, rows)), replay
 
+    # Below the column header: the blank line, then the lines added.
     lines = [reader.cell(table, row) for row in range(reader.rows(table))]
-    assert lines[:2] == ["", ""], replay
-    for row, line in enumerate(lines[2:], start=2):
+    assert reader.column_header(table, 0) == lines[0] == "", replay
+    for row, line in enumerate(lines[1:], start=1):
         assert any(re.fullmatch(form, line) for form in LINE_FORMS), f"row {row}: {line!r} ({replay})"
 
     stage.key("alt+F4")

@@ -6,11 +6,14 @@
 #include <QHash>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace components {
 namespace {
 
-// One cell, known by its row and column: cells are only ever added or taken away at the end, so
-// a cell keeps its place for as long as it exists.
+// One cell, known by its row and column in the grid: cells are only ever added or taken away at
+// the end, so a cell keeps its place for as long as it exists. A cell of the fixed rows is a
+// column header: a screen reader counts and numbers only the rows below them, as a person does.
 class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
@@ -44,7 +47,10 @@ public:
         const QRect inView = m_grid->visualRect(Index());
         return QRect(m_grid->viewport()->mapToGlobal(inView.topLeft()), inView.size());
     }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override
+    {
+        return IsHeader() ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -54,7 +60,7 @@ public:
         state.offscreen = !m_grid->viewport()->rect().intersects(inView);
         state.invisible = !m_grid->isVisible();
         state.disabled = !m_grid->isEnabled();
-        state.selectable = m_row >= m_grid->FixedRows();
+        state.selectable = !IsHeader();
         state.focusable = state.selectable;
         state.selected = IsSelected();
         state.focused = m_grid->hasFocus() && m_grid->currentIndex() == Index();
@@ -69,15 +75,18 @@ public:
     }
 
     bool isSelected() const override { return isValid() && IsSelected(); }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_column; }
-    int rowIndex() const override { return m_row; }
+    // A header cell's row among the headers, any other's among the rows below them.
+    int rowIndex() const override { return IsHeader() ? m_row : m_row - FixedRows(); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
 
 private:
+    int FixedRows() const { return m_grid ? m_grid->FixedRows() : 0; }
+    bool IsHeader() const { return m_row < FixedRows(); }
     QModelIndex Index() const { return m_grid->model()->index(m_row, m_column); }
     bool IsSelected() const { return m_grid->selectionModel()->isSelected(Index()); }
 
@@ -86,7 +95,8 @@ private:
     int m_column;
 };
 
-// The grid as a table whose children are its cells, row after row.
+// The grid as a table whose children are its cells, row after row: the fixed rows' cells first, as
+// its column headers, then the table's own rows, numbered from 0 below them.
 class GridTable : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
@@ -100,41 +110,38 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    int childCount() const override { return rowCount() * columnCount(); }
+    int childCount() const override { return Grid()->RowCount() * columnCount(); }
     QAccessibleInterface *child(int index) const override
     {
         const int columns = columnCount();
         if (index < 0 || columns == 0 || index >= childCount())
             return nullptr;
-        return cellAt(index / columns, index % columns);
+        return GridCellAt(index / columns, index % columns);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         const auto *cell = dynamic_cast<const GridCell *>(child);
         if (!cell || cell->parent() != this)
             return -1;
-        return cell->rowIndex() * columnCount() + cell->columnIndex();
+        const int gridRow = cell->role() == QAccessible::ColumnHeader
+                                ? cell->rowIndex()
+                                : cell->rowIndex() + Grid()->FixedRows();
+        return gridRow * columnCount() + cell->columnIndex();
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QModelIndex index = Grid()->indexAt(Grid()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+        return index.isValid() ? GridCellAt(index.row(), index.column()) : nullptr;
     }
 
     QAccessibleInterface *caption() const override { return nullptr; }
     QAccessibleInterface *summary() const override { return nullptr; }
     QAccessibleInterface *cellAt(int row, int column) const override
     {
-        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
-            return nullptr;
-        const quint64 key = Key(row, column);
-        QAccessible::Id &id = m_cells[key];
-        if (!id)
-            id = QAccessible::registerAccessibleInterface(new GridCell(Grid(), row, column));
-        return QAccessible::accessibleInterface(id);
+        return row < 0 ? nullptr : GridCellAt(row + Grid()->FixedRows(), column);
     }
     int columnCount() const override { return Grid()->ColCount(); }
-    int rowCount() const override { return Grid()->RowCount(); }
+    int rowCount() const override { return std::max(0, Grid()->RowCount() - Grid()->FixedRows()); }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
 
@@ -146,7 +153,7 @@ public:
     {
         QList<QAccessibleInterface *> cells;
         for (const QModelIndex &index : Grid()->selectionModel()->selectedIndexes())
-            cells.append(cellAt(index.row(), index.column()));
+            cells.append(GridCellAt(index.row(), index.column()));
         return cells;
     }
     int selectedColumnCount() const override { return static_cast<int>(selectedColumns().size()); }
@@ -162,7 +169,7 @@ public:
     {
         QList<int> rows;
         for (const QModelIndex &index : Grid()->selectionModel()->selectedRows())
-            rows.append(index.row());
+            rows.append(index.row() - Grid()->FixedRows());
         return rows;
     }
     bool isColumnSelected(int column) const override
@@ -171,14 +178,14 @@ public:
     }
     bool isRowSelected(int row) const override
     {
-        return Grid()->selectionModel()->isRowSelected(row, {});
+        return row >= 0 && Grid()->selectionModel()->isRowSelected(row + Grid()->FixedRows(), {});
     }
-    // A screen reader picks a row as a person would click it: on a normal row, one cell at a time.
+    // A screen reader picks a row as a person would click it: one cell at a time.
     bool selectRow(int row) override
     {
-        if (row < Grid()->FixedRows() || row >= rowCount() || columnCount() == 0)
+        if (row < 0 || row >= rowCount() || columnCount() == 0)
             return false;
-        Grid()->setCurrentIndex(Grid()->model()->index(row, 0));
+        Grid()->setCurrentIndex(Grid()->model()->index(row + Grid()->FixedRows(), 0));
         return true;
     }
     bool selectColumn(int) override { return false; }
@@ -202,8 +209,29 @@ public:
         }
     }
 
+    // The header cells above a column: every fixed row's.
+    QList<QAccessibleInterface *> HeaderCells(int column) const
+    {
+        QList<QAccessibleInterface *> headers;
+        for (int row = 0; row < Grid()->FixedRows(); ++row)
+            if (QAccessibleInterface *header = GridCellAt(row, column))
+                headers.append(header);
+        return headers;
+    }
+
 private:
     TStringGrid *Grid() const { return static_cast<TStringGrid *>(widget()); }
+
+    // A cell by its row in the grid, the fixed rows counted.
+    QAccessibleInterface *GridCellAt(int row, int column) const
+    {
+        if (row < 0 || column < 0 || row >= Grid()->RowCount() || column >= columnCount())
+            return nullptr;
+        QAccessible::Id &id = m_cells[Key(row, column)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new GridCell(Grid(), row, column));
+        return QAccessible::accessibleInterface(id);
+    }
     static quint64 Key(int row, int column)
     {
         return (static_cast<quint64>(row) << 32) | static_cast<quint32>(column);
@@ -224,6 +252,14 @@ private:
 
     mutable QHash<quint64, QAccessible::Id> m_cells;
 };
+
+QList<QAccessibleInterface *> GridCell::columnHeaderCells() const
+{
+    if (!isValid() || IsHeader())
+        return {};
+    const auto *table = dynamic_cast<const GridTable *>(parent());
+    return table ? table->HeaderCells(m_column) : QList<QAccessibleInterface *>{};
+}
 
 } // namespace
 

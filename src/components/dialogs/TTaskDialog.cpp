@@ -1,7 +1,10 @@
 #include "TTaskDialog.h"
 
+#include "DetailsButton_p.h"
+
 #include "components/look/ReadableColour.h"
 #include "components/look/VisualStyles.h"
+#include "components/platform/AccessibleState.h"
 #include "components/platform/WindowPlacement.h"
 
 #include "core/Exception.h"
@@ -15,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,7 +48,7 @@ QStyle::StandardPixmap IconFor(TTaskDialog::TaskDialogIcon mainIcon)
 
 TTaskDialog::TTaskDialog(QWidget *parent)
     : QDialog(parent), m_icon(new QLabel), m_title(new QLabel), m_text(new QLabel),
-      m_expandedText(new QLabel), m_expander(new QToolButton), m_ok(new QPushButton),
+      m_expandedText(new QLabel), m_expander(new DetailsButton), m_ok(new QPushButton),
       m_cancel(new QPushButton)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -77,10 +79,6 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     upper->addWidget(m_icon, 0, Qt::AlignTop);
     upper->addLayout(texts, 1);
 
-    m_expander->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_expander->setAutoRaise(true);
-    m_expander->setArrowType(Qt::DownArrow);
-    m_expander->setFocusPolicy(Qt::StrongFocus);
     connect(m_expander, &QToolButton::clicked, this, [this] { SetExpanded(!Expanded()); });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -226,8 +224,13 @@ bool TTaskDialog::Expanded() const
 
 void TTaskDialog::SetExpanded(bool expanded)
 {
-    m_expandedText->setVisible(expanded);
-    m_expander->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
+    if (expanded != Expanded()) {
+        m_expandedText->setVisible(expanded);
+        QAccessible::State shown;
+        shown.invisible = true;
+        NotifyStateChanged(QAccessible::queryAccessibleInterface(m_expandedText), shown);
+    }
+    m_expander->SetExpanded(expanded);
     ShowExpanderText();
 }
 

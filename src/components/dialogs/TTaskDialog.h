@@ -6,9 +6,10 @@
 
 class QLabel;
 class QPushButton;
-class QToolButton;
 
 namespace components {
+
+class DetailsButton;
 
 // A dialog laid out like the system task dialog: an icon beside a large main instruction, the
 // content below, a "Details" expander that opens the expanded information under the content, and
@@ -107,7 +108,7 @@ private:
     QLabel *m_title;
     QLabel *m_text;
     QLabel *m_expandedText;
-    QToolButton *m_expander;
+    DetailsButton *m_expander;
     QPushButton *m_ok;
     QPushButton *m_cancel;
     TaskDialogCommonButtons m_commonButtons;

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <optional>
@@ -184,5 +187,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Refused{"Esc", [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); }},
                     Refused{"the close box", [](QWidget *d) { d->close(); }}),
     support::RowNamed());
+
+} // namespace
+
+namespace {
+
+// What a screen reader hears as the states change is heard by one, in the end-to-end stage: Qt
+// passes accessibility events on only to a platform's bridge, and the offscreen one has none.
+TEST(TaskDialogDetails, isReadAsExpandableAndPressedToExpandAndCollapse)
+{
+    TTaskDialog dialog;
+    dialog.SetExpandedText(QStringLiteral("More"));
+    dialog.SetExpandButtonCaption(QStringLiteral("&Details"));
+    QStringList read;
+    ModalWatcher watcher([&](QWidget *shown) {
+        auto *expander = shown->findChild<QToolButton *>();
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(expander);
+        const auto states = [&] {
+            const QAccessible::State state = button->state();
+            return QStringLiteral("%1%2%3").arg(state.expandable ? "expandable " : "",
+                                                state.expanded ? "expanded" : "",
+                                                state.collapsed ? "collapsed" : "");
+        };
+        const auto details = [&] { return dialog.Expanded() ? "shows More" : "hides More"; };
+        read << button->text(QAccessible::Name) << states();
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        read << states() << details();
+        QTest::keyClick(expander, Qt::Key_Space);
+        read << states() << details();
+        dialog.reject();
+    });
+    dialog.Execute();
+    EXPECT_EQ(read, QStringList({"Details", "expandable collapsed", "expandable expanded",
+                                 "shows More", "expandable collapsed", "hides More"}));
+}
 
 } // namespace

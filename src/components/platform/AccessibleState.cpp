@@ -1,0 +1,18 @@
+#include "AccessibleState.h"
+
+#include "AtSpiStates_p.h"
+
+#include <QAccessibleEvent>
+
+namespace components {
+
+void NotifyStateChanged(QAccessibleInterface *accessible, QAccessible::State changed)
+{
+    if (!accessible)
+        return;
+    QAccessibleStateChangeEvent event(accessible, changed);
+    QAccessible::updateAccessibility(&event);
+    SendAtSpiStates(accessible, changed);
+}
+
+} // namespace components

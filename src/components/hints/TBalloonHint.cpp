@@ -1,8 +1,10 @@
 #include "TBalloonHint.h"
 
 #include "components/look/VisualStyles.h"
+#include "components/platform/AccessibleState.h"
 #include "components/platform/Popups.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -40,6 +42,47 @@ QPainterPath BalloonPath(const QRect &window, const BalloonPlacement &placement)
     return path.united(stem);
 }
 
+QAccessibleInterface *BalloonHintAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TBalloonHint::staticMetaObject.className()))
+        if (auto *balloon = qobject_cast<TBalloonHint *>(object))
+            return new QAccessibleWidget(balloon, QAccessible::ToolTip);
+    return nullptr;
+}
+
+// Tells assistive technology that the balloon became visible or hidden: Qt's AT-SPI bridge says
+// only that a window shown is showing, and a screen reader that remembers it as not visible
+// passes over it.
+void TellVisibility(TBalloonHint *balloon)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State visibility;
+    visibility.invisible = true;
+    NotifyStateChanged(QAccessible::queryAccessibleInterface(balloon), visibility);
+}
+
+// Tells assistive technology that a tool tip shows: Qt tells of every window shown but a tool
+// tip's (its hiding it tells).
+void TellShown(TBalloonHint *balloon)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent shown(balloon, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+// Tells of a tool tip still up as gone and shown again: a screen reader that already holds it
+// as showing takes a second showing for no change.
+void TellShownAnew(TBalloonHint *balloon)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent hidden(balloon, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+    TellShown(balloon);
+}
+
 } // namespace
 
 TBalloonHint::TBalloonHint(QWidget *parent)
@@ -50,6 +93,11 @@ TBalloonHint::TBalloonHint(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    static const bool readable = [] {
+        QAccessible::installFactory(BalloonHintAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(readable)
     m_fade.setDuration(FadeMs);
     connect(&m_fade, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { SetOpacity(value.toReal()); });
@@ -87,6 +135,8 @@ QSize TBalloonHint::BodySize() const
 
 void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
 {
+    // A balloon still up that moves on to another control is another tool tip to a screen reader.
+    const bool retitled = isVisible() && title != m_title;
     m_title = title;
     setAccessibleName(title); // what a screen reader reads out when the pop-up appears
     m_asBalloon = m_style == bhsBalloon && VisualStylesEnabled();
@@ -107,6 +157,8 @@ void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
 
     m_fade.stop();
     m_fadingOut = false;
+    if (retitled && isVisible())
+        TellShownAnew(this);
     show();
     raise();
     update();
@@ -160,6 +212,19 @@ void TBalloonHint::FadeFinished()
     } else {
         emit FullyVisible();
     }
+}
+
+void TBalloonHint::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    TellShown(this);
+    TellVisibility(this);
+}
+
+void TBalloonHint::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    TellVisibility(this);
 }
 
 void TBalloonHint::paintEvent(QPaintEvent *)

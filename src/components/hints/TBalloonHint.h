@@ -10,7 +10,9 @@ namespace components {
 // The pop-up of a hint: a balloon with a stem pointing at the mouse pointer that fades in and
 // out, or a plain pale yellow rectangle that simply appears and disappears when visual styles are
 // off. Controls name it as their CustomHint; it shows their Hint as its bold title. When it shows
-// is up to whoever watches the controls (the form attaches a BalloonHintController).
+// is up to whoever watches the controls (the form attaches a BalloonHintController). For
+// assistive technology it is a tool tip whose name is its title, and it tells when it shows and
+// hides as Qt's own tool tips do, so that a screen reader set to present tool tips reads it.
 class TBalloonHint : public QWidget
 {
     Q_OBJECT
@@ -54,6 +56,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void SetOpacity(qreal opacity);

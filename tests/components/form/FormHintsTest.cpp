@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +75,11 @@ TEST(FormHints, aControlMadeInCodeGetsTheBalloonByOneCall)
     QTest::mouseMove(box, QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); })) << "no balloon";
     EXPECT_EQ(balloon->Title(), QStringLiteral("a hint given in code"));
+    // A screen reader reads it as the tool tip it is.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(balloon);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::ToolTip);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("a hint given in code"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return balloon->Opacity() == 1.0; })) << "never faded in";
     EXPECT_TRUE(support::StaysAbsentFor([&] { return !balloon->isVisible(); },
                                         std::chrono::milliseconds(100)));

@@ -3,6 +3,7 @@
 #include "uEntryLines.h"
 
 #include "components/form/StandardClasses.h"
+#include "components/platform/Announcement.h"
 
 #include "core/Random.h"
 
@@ -46,9 +47,11 @@ void TfrmPelquinMagicMain::Button1Click(QObject *)
     if (index < 0 || index >= static_cast<int>(uEntryLines::Entries.size()))
         return;
     StringGrid1->SetRowCount(StringGrid1->RowCount() + 1);
-    const std::string line =
-        uEntryLines::Entries[static_cast<std::size_t>(index)].line(CheckBox1->isChecked());
-    StringGrid1->SetCell(0, StringGrid1->RowCount() - 1, QString::fromStdString(line));
+    const QString line = QString::fromStdString(
+        uEntryLines::Entries[static_cast<std::size_t>(index)].line(CheckBox1->isChecked()));
+    StringGrid1->SetCell(0, StringGrid1->RowCount() - 1, line);
+    // The focus stays on the button: a screen reader would not otherwise tell of the line.
+    components::AnnouncePolitely(StringGrid1, line);
 }
 
 void TfrmPelquinMagicMain::Button2Click(QObject *)

@@ -1,0 +1,12 @@
+#pragma once
+
+class QObject;
+class QString;
+
+namespace components {
+
+// Has a screen reader say `message` politely, once it has said what it is saying, as news from
+// `source`: where Qt offers announcements (Qt 6.8 on); before, nothing.
+void AnnouncePolitely(QObject *source, const QString &message);
+
+} // namespace components

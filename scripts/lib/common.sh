@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core
     xvfb xdotool imagemagick x11-utils dbus python3 python3-xlib strace valgrind
     openbox at-spi2-core python3-pyatspi python3-pytest faketime adwaita-qt6
+    orca speech-dispatcher
     sway wtype grim qt6-wayland libwayland-dev libwayland-bin
     kwin-wayland kwin-style-breeze plasma-wayland-protocols
     desktop-file-utils dpkg-dev lintian appstream man-db binutils git

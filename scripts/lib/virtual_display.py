@@ -37,9 +37,10 @@ class Processes:
     def __init__(self):
         self._started = []
 
-    def start(self, args, **kwargs):
+    def start(self, args, end_signal=signal.SIGTERM, **kwargs):
+        """Starts a process, to be ended with end_signal (first: SIGKILL follows after 5 s)."""
         process = subprocess.Popen(args, start_new_session=True, **kwargs)
-        self._started.append(process)
+        self._started.append((process, end_signal))
         return process
 
     def end(self, process, sig=signal.SIGTERM):
@@ -57,8 +58,8 @@ class Processes:
             process.wait()
 
     def end_all(self):
-        for process in reversed(self._started):
-            self.end(process)
+        for process, end_signal in reversed(self._started):
+            self.end(process, end_signal)
         self._started.clear()
 
 

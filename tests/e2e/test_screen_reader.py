@@ -33,12 +33,14 @@ def started(listening):
     stage, orca = listening
     stage.move(1, 1)
     orca.mark()
+    start = len(orca.utterances())
     clock = stage.wall_clock(START)
     program = stage.program(clock=clock)
     orca.heard("Add Strings", "button")
     yield stage, orca, program, clock
     program.process.terminate()
     program.wait()
+    print("\nOrca said:", " | ".join(orca.utterances()[start:]))
 
 
 # Role words are compared as both Orca 43 ("push button") and 48 ("button") say them.

@@ -82,6 +82,13 @@ class Orca:
     def since_mark(self):
         return self.utterances()[getattr(self, "_mark", 0):]
 
+    def heard_any(self, *texts, timeout=10):
+        """Waits until something said since the mark holds one of the texts, and returns it."""
+        def found():
+            return next((said for said in self.since_mark()
+                         if any(text in said for text in texts)), None)
+        return wait_until(found, timeout=timeout, what=f"Orca to say one of {texts!r}")
+
     def heard(self, *parts, timeout=10):
         """Waits until what was said since the mark holds every part, in order, and returns it.
         Orca says a control's name, role and state in one utterance or several."""

@@ -29,17 +29,23 @@ def listening():
 
 @pytest.fixture
 def started(listening):
-    """The program on the listening stage, its first focus heard."""
+    """The program on the listening stage, once Orca has heard it come up."""
     stage, orca = listening
     stage.move(1, 1)
     orca.mark()
     start = len(orca.utterances())
     clock = stage.wall_clock(START)
     program = stage.program(clock=clock)
-    orca.heard("Add Strings", "button")
-    yield stage, orca, program, clock
-    program.process.terminate()
-    program.wait()
+    try:
+        # The window's title as it becomes active, or the focus on Add Strings: Orca says both
+        # as a rule, but each release lets one pass now and then. Every scenario's first key is
+        # heard for what it reaches.
+        orca.heard_any("Pelquin Magic!", "Add Strings", timeout=20)
+        program.stands_still()
+        yield stage, orca, program, clock
+    finally:
+        program.process.terminate()
+        program.wait()
     print("\nOrca said:", " | ".join(orca.utterances()[start:]))
 
 

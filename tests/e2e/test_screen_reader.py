@@ -9,6 +9,7 @@ import pytest
 
 import layout
 from orca import Orca
+from stage import wait_until
 from x_stage import XStage
 
 START = datetime.datetime(2009, 5, 21, 12, 0)  # 2009 has 53 weeks
@@ -57,6 +58,15 @@ def press(stage, orca, *keys):
     stage.key(*keys)
 
 
+def tab_to_task_dialog(stage, orca):
+    """From Add Strings, one stop at a time: a key pressed before the last was heard may cut it
+    short, and Orca 48 then and again leaves out the stop it lands on."""
+    for heard in ["A nifty but useless checkbox", "Date function", "Progress control",
+                  "Task Dialog"]:
+        press(stage, orca, "Tab")
+        orca.heard(heard)
+
+
 def test_tab_reads_every_stop_in_order(started):
     stage, orca, program, _ = started
     for heard in [("A nifty but useless checkbox", "check box", "not checked"),
@@ -92,9 +102,7 @@ def test_a_line_added_is_the_tables_last_row(started):
 
 def test_details_says_it_expands_and_collapses(started):
     stage, orca, program, _ = started
-    for _ in range(4):
-        press(stage, orca, "Tab")
-    orca.heard("Task Dialog", "button")
+    tab_to_task_dialog(stage, orca)
     press(stage, orca, "space")
     orca.heard("Title Goes Here")
     press(stage, orca, "Tab", "Tab")
@@ -114,9 +122,7 @@ def test_details_says_it_expands_and_collapses(started):
 
 def test_a_second_press_within_the_second_hears_the_notice(started):
     stage, orca, program, clock = started
-    for _ in range(4):
-        press(stage, orca, "Tab")
-    orca.heard("Task Dialog", "button")
+    tab_to_task_dialog(stage, orca)
     press(stage, orca, "space")
     orca.heard("Title Goes Here")
     press(stage, orca, "Escape")
@@ -129,11 +135,14 @@ def test_a_second_press_within_the_second_hears_the_notice(started):
 
 def test_a_balloon_is_spoken_as_a_tool_tip(started):
     # With the focus elsewhere: Orca 48 leaves out a tool tip's text that is the focused
-    # control's name or description, which it has just said.
+    # control's name or description, which it has just said. Between the two controls the
+    # pointer rests on empty space until the balloon has gone.
     stage, orca, program, _ = started
     press(stage, orca, "Tab")
     orca.heard("A nifty but useless checkbox")
     for control in ("Button1", "Button2"):
+        stage.move(*program.at(*layout.empty_point()))
+        wait_until(lambda: not stage.pop_up_shown(), what="the balloon to go")
         orca.mark()
         stage.move(*program.centre_of(control))
         orca.heard("tool tip", layout.control(control).hint)

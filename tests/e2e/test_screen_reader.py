@@ -18,9 +18,11 @@ QT_VERSION = tuple(int(part) for part in os.environ.get("PELQUIN_QT_VERSION", "6
 ANNOUNCES = QT_VERSION >= (6, 8)  # Qt's accessibility announcements
 
 
-@pytest.fixture(scope="module")
+@pytest.fixture
 def listening():
-    """An X stage under a window manager with the accessibility bus, and Orca on it."""
+    """An X stage under a window manager with the accessibility bus, and Orca on it: one for each
+    scenario, since Orca 48 at times follows no focus in a program that comes up just after
+    another went."""
     stage = XStage(window_manager=True, accessibility=True)
     try:
         yield stage, Orca(stage)
@@ -39,8 +41,8 @@ def started(listening):
     program = stage.program(clock=clock)
     try:
         # The window's title as it becomes active, or the focus on Add Strings: Orca says both
-        # as a rule, but each release lets one pass now and then. Every scenario's first key is
-        # heard for what it reaches.
+        # as a rule, but lets one pass now and then. Every scenario's first key is heard for
+        # what it reaches.
         orca.heard_any("Pelquin Magic!", "Add Strings", timeout=20)
         program.stands_still()
         yield stage, orca, program, clock

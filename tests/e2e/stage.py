@@ -160,7 +160,13 @@ class ProgramOnStage:
         return self.output.read().decode(errors="replace")
 
     def wait(self, timeout=10):
-        return self.process.wait(timeout=timeout)
+        """The program's exit code once it has ended; a program still running after `timeout`
+        seconds fails the scenario with what it printed."""
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(
+                f"the program still runs after {timeout} s: {self.log()}") from None
 
     def _start(self, command, env, style=None, clock=None):
         """Starts the program in the stage's environment, in a look and on a clock if given, its

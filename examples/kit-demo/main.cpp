@@ -1,6 +1,7 @@
 #include "TfrmDemo.h"
 
 #include "components/application/TApplication.h"
+#include "components/platform/ProcessEnd.h"
 
 int main(int argc, char *argv[])
 {
@@ -12,5 +13,7 @@ int main(int argc, char *argv[])
         application.HandleException(error);
         return 1;
     }
-    return application.Run();
+    const int exitCode = application.Run();
+    components::EndAtOnceOnWayland(exitCode);
+    return exitCode;
 }

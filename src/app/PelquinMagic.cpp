@@ -1,6 +1,7 @@
 #include "ufrmPelquinMagicMain.h"
 
 #include "components/application/TApplication.h"
+#include "components/platform/ProcessEnd.h"
 
 #include <QGuiApplication>
 
@@ -20,5 +21,8 @@ int main(int argc, char *argv[])
         application.HandleException(error);
         return 1;
     }
-    return application.Run();
+    const int exitCode = application.Run();
+    // The program keeps nothing that its forms would write when they are destroyed.
+    components::EndAtOnceOnWayland(exitCode);
+    return exitCode;
 }

@@ -4,6 +4,7 @@
 #include "components/hints/TBalloonHint.h"
 #include "components/layout/AnchorLayout.h"
 #include "components/layout/FormLoader.h"
+#include "components/platform/ModalActivation.h"
 #include "components/platform/WindowPlacement.h"
 #include "components/runtime/RunHandler.h"
 
@@ -204,27 +205,11 @@ void TForm::showEvent(QShowEvent *event)
     FocusFirstTabStop();
 }
 
-// A display server that learns nothing of modal windows from Qt may activate this window while
-// one blocks it (KWin 5 does on a click on it): the keyboard belongs to the modal window.
 void TForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow())
-        return;
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || modal == this)
-        return;
-    const bool blocksThis = modal->windowModality() == Qt::ApplicationModal ||
-                            (modal->parentWidget() && modal->parentWidget()->window() == this);
-    // Queued: Qt asks for this window's activation itself while it handles the change.
-    if (blocksThis)
-        QMetaObject::invokeMethod(
-            modal,
-            [modal = QPointer<QWidget>(modal)] {
-                if (modal)
-                    modal->activateWindow();
-            },
-            Qt::QueuedConnection);
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        HandActivationToBlockingModal(*this);
 }
 
 // The first tab stop starts with the focus, whatever the window system activates first.

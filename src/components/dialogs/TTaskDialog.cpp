@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QOperatingSystemVersion>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -303,12 +302,8 @@ void TTaskDialog::showEvent(QShowEvent *event)
 
 bool TTaskDialog::Execute()
 {
-    const bool windowsBeforeVista =
-        QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows &&
-        QOperatingSystemVersion::current() <
-            QOperatingSystemVersion(QOperatingSystemVersion::Windows, 6);
-    if (windowsBeforeVista)
-        throw core::Exception("TTaskDialog requires Windows Vista or later");
+    // Of the dialog's two requirements only the visual styles can be missing: Qt 6 runs on no
+    // Windows older than 10, so the system is always recent enough.
     if (!VisualStylesEnabled())
         throw core::Exception("TTaskDialog requires themes to be enabled");
 

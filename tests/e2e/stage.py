@@ -1,7 +1,9 @@
 """What the end-to-end scenarios play on: a stage, one display server of its own with input as a
-person gives it, and the real program started on it as its own process. Each kind of stage
-(x_stage.py, wayland_stage.py) implements the one interface below; a scenario that runs on several
-kinds says so (conftest.py), and asks only what the interface offers.
+person gives it, and the real program started on it as its own process. Each kind of stage (X
+with a window manager in x_stage.py, sway in wayland_stage.py, KWin in kwin_stage.py) implements
+the one interface below; a scenario that runs on several kinds says so (conftest.py), and asks
+only what the interface offers. A screen reader (orca.py) joins an X stage for the scenarios that
+listen to it.
 
 Every process a stage starts is in a process group of its own and is ended when the stage closes,
 whatever the outcome, and the stage's folder goes with it, so a failed test (or a stage that
@@ -92,7 +94,7 @@ class Stage:
     methods take `rest`: seconds the person's hands rest before the input, played by the input
     device itself as part of it (a pause that starts a new type-ahead prefix, a storm's rhythm)."""
 
-    kind = None  # "x" or "wayland": the name a scenario uses to say where it runs
+    kind = None  # "x", "sway" or "kwin": the name a scenario uses to say where it runs
     folder = None  # a private folder, gone with the stage
     processes = None  # what the stage started, ended with it
 
@@ -103,8 +105,12 @@ class Stage:
         """A wall clock for a program on this stage, standing at `moment` (a datetime)."""
         return WallClock(self.folder, moment)
 
-    def program(self, style=None, clock=None, args=()):
-        """The built program started on this stage, once its main window is up."""
+    def program(self, style=None, clock=None, args=(), program=None, protocol=False):
+        """The built program started on this stage, once its main window is up: in a Qt style
+        if given, on a wall clock if given, with `args` after its name on its command line, and
+        from the file `program` instead when given (another build of it). `protocol`: the
+        program logs the requests it makes of the display server, where a kind of stage reads
+        them (the Wayland stages, for their toplevels())."""
         raise NotImplementedError
 
     # Input as a person's mouse and keyboard give it.

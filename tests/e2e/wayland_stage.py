@@ -108,8 +108,8 @@ class WaylandStage(Stage):
         self.processes.end_all()
         shutil.rmtree(self.folder, ignore_errors=True)
 
-    def program(self, style=None, clock=None, protocol=False):
-        return WaylandProgram(self, style, clock, protocol)
+    def program(self, style=None, clock=None, args=(), program=None, protocol=False):
+        return WaylandProgram(self, style, clock, args, program, protocol)
 
     def windows(self):
         """Mapped windows, as (the compositor's id, title, rectangle of the content on the
@@ -256,11 +256,12 @@ class SwayStage(WaylandStage):
 class WaylandProgram(ProgramOnStage):
     """The built program on a Wayland stage."""
 
-    def __init__(self, stage, style=None, clock=None, protocol=False):
+    def __init__(self, stage, style=None, clock=None, args=(), program=None, protocol=False):
         """protocol: the program logs the Wayland requests it makes, for toplevels()."""
         self.stage = stage
-        self._start([PROGRAM], {**stage.env, "WAYLAND_DEBUG": "client"} if protocol else stage.env,
-                    style, clock)
+        self._start([program or PROGRAM, *args],
+                    {**stage.env, "WAYLAND_DEBUG": "client"} if protocol else stage.env, style,
+                    clock)
         # The task dialog shares the window's title: the window is known by its id from now on.
         self.id = self._up(self._main_window)
 

@@ -49,7 +49,8 @@ class XStage(Stage):
         finally:
             self.screen.close()
 
-    def program(self, style=None, clock=None, args=(), program=None):
+    def program(self, style=None, clock=None, args=(), program=None, protocol=False):
+        # An X client's requests are seen from the server's side, in what the stage reads.
         return XProgram(self, style, clock, args, program)
 
     def _start_window_manager(self):

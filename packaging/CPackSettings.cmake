@@ -4,7 +4,10 @@
 # pelquin-kit-designer, the kit's classes in Qt Designer.
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL program kit designer)
+set(CPACK_COMPONENTS_ALL program kit)
+if(PELQUIN_DESIGNER_PLUGIN)
+    list(APPEND CPACK_COMPONENTS_ALL designer)
+endif()
 set(CPACK_PACKAGE_NAME pelquin-magic)
 set(CPACK_PACKAGE_VENDOR "Pelquin Magic")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pelquin.example/)

@@ -2,16 +2,25 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-packages=(
+# What the program needs to build and to run (Qt's Wayland plugin for a Wayland desktop).
+program_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev qt6-tools-dev designer-qt6
-    qt6-translations-l10n
-    libgtest-dev googletest clang-format
+    qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev qt6-translations-l10n qt6-wayland
     fonts-dejavu-core
-    xvfb xdotool imagemagick x11-utils dbus python3 python3-xlib strace valgrind
+)
+# What the run command adds where there is no display: a virtual one, and what shows and
+# photographs the window on it.
+virtual_display_packages=(xvfb xdotool imagemagick x11-utils python3 python3-xlib)
+# Every package the commands use: the tests, their stages and screen reader, the Designer plugin,
+# the fuzz replays, the benchmarks and the package checks as well.
+packages=(
+    "${program_packages[@]}" "${virtual_display_packages[@]}"
+    qt6-tools-dev designer-qt6
+    libgtest-dev googletest clang-format
+    dbus strace valgrind
     openbox at-spi2-core python3-pyatspi python3-pytest faketime adwaita-qt6
     orca speech-dispatcher
-    sway wtype grim qt6-wayland libwayland-dev libwayland-bin
+    sway wtype grim libwayland-dev libwayland-bin
     kwin-wayland kwin-style-breeze plasma-wayland-protocols
     desktop-file-utils dpkg-dev lintian appstream man-db binutils git
     binutils-mingw-w64-x86-64
@@ -36,11 +45,20 @@ install_missing_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build BUILD_DIR [CMAKE_ARGS...]
-configure_and_build() {
+# configure BUILD_DIR [CMAKE_ARGS...]
+configure() {
     local dir=$1
     shift
     cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELQUIN_WERROR=ON "$@" >/dev/null
+}
+
+# configure_and_build BUILD_DIR [CMAKE_ARGS...]: every part, whatever the folder was configured
+# with before (the run command configures the shared build folder for the program alone).
+configure_and_build() {
+    local dir=$1
+    shift
+    configure "$dir" -DBUILD_TESTING=ON -DPELQUIN_DESIGNER_PLUGIN=ON -DPELQUIN_FUZZ_TARGETS=ON \
+        -DPELQUIN_BENCHMARKS=ON "$@"
     cmake --build "$dir" --parallel "$(nproc)"
 }
 

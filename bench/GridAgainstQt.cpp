@@ -3,6 +3,8 @@
 // them, and reports the time that takes (with the events it leaves queued), the heap each line
 // costs beyond its text, and the first paint of a widget that already holds them all.
 #include "components/application/TApplication.h"
+
+#include "Heap.h"
 #include "components/grid/TStringGrid.h"
 
 #include <QCoreApplication>
@@ -11,8 +13,6 @@
 #include <QListWidget>
 #include <QStringListModel>
 #include <QTableView>
-
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -29,13 +29,6 @@ double Milliseconds(Clock::duration d)
 {
     return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(d).count()) /
            1000.0;
-}
-
-// Large blocks, such as a model's own arrays, come straight from mmap and count apart.
-std::size_t HeapInUse()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
 }
 
 QString Line(int number)

@@ -4,10 +4,10 @@
 #include "app/ufrmPelquinMagicMain.h"
 #include "components/application/TApplication.h"
 
+#include "Heap.h"
+
 #include <QCoreApplication>
 #include <QWheelEvent>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,13 +22,6 @@ using Clock = std::chrono::steady_clock;
 double Nanoseconds(Clock::duration d)
 {
     return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
-}
-
-// Large blocks, such as the list's own array, come straight from mmap and count apart.
-std::size_t HeapInUse()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
 }
 
 // One Add Strings click's work, without the click guard in the way.

@@ -2,10 +2,10 @@
 // QStringListModel, and QListWidget. Each takes the same lines one at a time, as a program appends
 // them, and reports the time that takes (with the events it leaves queued), the heap each line
 // costs beyond its text, and the first paint of a widget that already holds them all.
-#include "components/application/TApplication.h"
+#include "pelquin/application/TApplication.h"
 
 #include "Heap.h"
-#include "components/grid/TStringGrid.h"
+#include "pelquin/grid/TStringGrid.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -46,7 +46,7 @@ struct Contender
 
 std::unique_ptr<QWidget> Grid()
 {
-    auto grid = std::make_unique<components::TStringGrid>();
+    auto grid = std::make_unique<pelquin::TStringGrid>();
     grid->SetColCount(1);
     grid->SetRowCount(0);
     grid->SetFixedRows(0);
@@ -55,7 +55,7 @@ std::unique_ptr<QWidget> Grid()
 
 void AppendToGrid(QWidget &widget, const QString &line)
 {
-    auto &grid = static_cast<components::TStringGrid &>(widget);
+    auto &grid = static_cast<pelquin::TStringGrid &>(widget);
     grid.SetRowCount(grid.RowCount() + 1);
     grid.SetCell(0, grid.RowCount() - 1, line);
 }
@@ -161,8 +161,7 @@ int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    components::TApplication application(argc, argv,
-                                         components::TApplication::CommandLine::Ignored);
+    pelquin::TApplication application(argc, argv, pelquin::TApplication::CommandLine::Ignored);
     const Contender contenders[] = {
         {"TStringGrid", Grid, AppendToGrid},
         {"QTableView over QStringListModel", TableView, AppendToTableView},

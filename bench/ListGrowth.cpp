@@ -2,7 +2,7 @@
 // costs: time, and heap bytes beyond the text; then the time of one append when every append is
 // followed by the events it causes (the list repainted), as with one row per click.
 #include "app/ufrmPelquinMagicMain.h"
-#include "components/application/TApplication.h"
+#include "pelquin/application/TApplication.h"
 
 #include "Heap.h"
 
@@ -54,7 +54,7 @@ void GrowthWithoutEvents(int rows)
     QCoreApplication::processEvents(); // what the appends left queued is not kept per row
     const std::size_t heapAfter = HeapInUse();
 
-    const components::TStringGrid &grid = *form->StringGrid1;
+    const pelquin::TStringGrid &grid = *form->StringGrid1;
     double textBytes = 0;
     for (int row = 2; row < grid.RowCount(); ++row)
         textBytes += static_cast<double>(grid.Cell(0, row).size()) * sizeof(QChar);
@@ -115,8 +115,7 @@ int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    components::TApplication application(argc, argv,
-                                         components::TApplication::CommandLine::Ignored);
+    pelquin::TApplication application(argc, argv, pelquin::TApplication::CommandLine::Ignored);
     for (int rows : {10'000, 100'000, 1'000'000})
         GrowthWithoutEvents(rows);
     for (int rows : {100'000, 1'000'000})

@@ -2,12 +2,11 @@
 #include "FirstPaint.h"
 
 #include "app/ufrmPelquinMagicMain.h"
-#include "components/application/TApplication.h"
+#include "pelquin/application/TApplication.h"
 
 int main(int argc, char *argv[])
 {
-    components::TApplication application(argc, argv,
-                                         components::TApplication::CommandLine::Ignored);
+    pelquin::TApplication application(argc, argv, pelquin::TApplication::CommandLine::Ignored);
     application.Initialize();
     application.MainFormOnTaskBar = true;
     application.CreateForm(frmPelquinMagicMain);

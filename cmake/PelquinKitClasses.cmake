@@ -3,12 +3,12 @@
 # fuzz dictionary's class names.
 
 # pelquin_kit_class(NAME HEADER DESCRIPTION [FORM]): a class layouts name as NAME, declared in
-# components/HEADER; DESCRIPTION is what Designer's widget box says of it. FORM marks the form:
+# pelquin/HEADER; DESCRIPTION is what Designer's widget box says of it. FORM marks the form:
 # a layout's root, never made by the registry, and a container in Designer.
 function(pelquin_kit_class name header description)
     cmake_parse_arguments(ARG "FORM" "" "" ${ARGN})
     set_property(GLOBAL APPEND PROPERTY PELQUIN_KIT_CLASSES ${name})
-    set_property(GLOBAL PROPERTY PELQUIN_KIT_CLASS_${name}_HEADER components/${header})
+    set_property(GLOBAL PROPERTY PELQUIN_KIT_CLASS_${name}_HEADER pelquin/${header})
     set_property(GLOBAL PROPERTY PELQUIN_KIT_CLASS_${name}_DESCRIPTION "${description}")
     set_property(GLOBAL PROPERTY PELQUIN_KIT_CLASS_${name}_FORM ${ARG_FORM})
 endfunction()

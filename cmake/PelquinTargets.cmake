@@ -17,17 +17,19 @@ function(pelquin_add_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
 endfunction()
 
-# Puts a layer's headers within reach as "<layer>/Header.h" of the layers above it and of nothing
+# Puts a layer's headers within reach as "<reach>/Header.h" of the layers above it and of nothing
 # below: each layer's include folder holds only a link to its own sources.
-function(pelquin_layer target layer)
-    set(folder ${PROJECT_BINARY_DIR}/layers/${layer})
-    file(MAKE_DIRECTORY ${folder})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/${layer} SYMBOLIC)
+function(pelquin_layer target reach)
+    string(REPLACE "/" "-" name ${reach})
+    set(folder ${PROJECT_BINARY_DIR}/layers/${name})
+    get_filename_component(parent ${folder}/${reach} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/${reach} SYMBOLIC)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${folder}>)
 endfunction()
 
 # Installs a library of the kit for other programs (find_package(PelquinKit)) under its export
-# name, with its public headers in the folder they are reached through: "<layer>/Header.h".
+# name, with its public headers in the folder they are reached through: "pelquin/<folder>/Header.h".
 # Headers ending in _p.h stay private to the kit's own sources.
 function(pelquin_kit_install target export_name header_folder)
     cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
@@ -35,7 +37,7 @@ function(pelquin_kit_install target export_name header_folder)
     set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name}
         POSITION_INDEPENDENT_CODE ON)
     target_include_directories(${target} PUBLIC
-        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/pelquin>)
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     install(TARGETS ${target} EXPORT PelquinKitTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT kit)
     list(FILTER ARG_HEADERS INCLUDE REGEX "\\.h$")
@@ -45,7 +47,7 @@ function(pelquin_kit_install target export_name header_folder)
 endfunction()
 
 # One folder of the component kit as a library of its own, pelquin_kit_<folder>, over the given
-# sources of that folder. Its headers are reached as "components/<folder>/Header.h" by the
+# sources of that folder. Its headers are reached as "pelquin/<folder>/Header.h" by the
 # libraries that link it, directly or through another, and by nothing else.
 function(pelquin_kit_part folder)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
@@ -55,9 +57,9 @@ function(pelquin_kit_part folder)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
     set(reach ${PROJECT_BINARY_DIR}/layers/components-${folder})
-    file(MAKE_DIRECTORY ${reach}/components)
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${reach}/components/${folder} SYMBOLIC)
+    file(MAKE_DIRECTORY ${reach}/pelquin)
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${reach}/pelquin/${folder} SYMBOLIC)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${reach}>)
     pelquin_strict(${target})
-    pelquin_kit_install(${target} ${folder} components/${folder} HEADERS ${ARG_SOURCES})
+    pelquin_kit_install(${target} ${folder} ${folder} HEADERS ${ARG_SOURCES})
 endfunction()

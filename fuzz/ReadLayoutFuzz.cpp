@@ -1,8 +1,8 @@
 #include "FuzzTarget.h"
 
-#include "components/layout/LayoutReader.h"
+#include "pelquin/layout/LayoutReader.h"
 
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
 
 #include <QBuffer>
 
@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     try {
-        components::ReadLayout(file);
-    } catch (const core::Exception &) {
+        pelquin::ReadLayout(file);
+    } catch (const pelquin::Exception &) {
     }
     return 0;
 }

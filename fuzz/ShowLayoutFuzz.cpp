@@ -1,9 +1,9 @@
 #include "FuzzTarget.h"
 
-#include "components/form/StandardClasses.h"
-#include "components/form/TForm.h"
+#include "pelquin/form/StandardClasses.h"
+#include "pelquin/form/TForm.h"
 
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,12 +13,12 @@ namespace {
 
 // What a program of the kit does with a layout: a form with every standard class, built from the
 // file, shown and painted.
-class FuzzedForm : public components::TForm
+class FuzzedForm : public pelquin::TForm
 {
 public:
     explicit FuzzedForm(const QString &path)
     {
-        components::RegisterStandardClasses(Classes());
+        pelquin::RegisterStandardClasses(Classes());
         LoadLayout(path);
         Created();
     }
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FuzzedForm form(path);
         form.show();
         QCoreApplication::processEvents();
-    } catch (const core::Exception &) {
+    } catch (const pelquin::Exception &) {
     }
     // Whatever the form left to be deleted later goes before the next input.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

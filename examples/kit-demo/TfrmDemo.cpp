@@ -2,15 +2,15 @@
 
 #include "TfrmSettings.h"
 
-#include "components/form/StandardClasses.h"
+#include "pelquin/form/StandardClasses.h"
 
-#include "core/ModalResult.h"
+#include "pelquin/core/ModalResult.h"
 
 TfrmDemo *frmDemo = nullptr;
 
 TfrmDemo::TfrmDemo(QWidget *parent) : TForm(parent)
 {
-    components::RegisterStandardClasses(Classes());
+    pelquin::RegisterStandardClasses(Classes());
     TCountingButton::Register(Classes());
     LoadLayout(QStringLiteral(":/forms/frmDemo.ui"));
 
@@ -26,7 +26,7 @@ TfrmDemo::TfrmDemo(QWidget *parent) : TForm(parent)
 void TfrmDemo::btnAskClick(QObject *)
 {
     TaskDialog1->Execute();
-    lblAnswer->setText(TaskDialog1->ModalResult() == components::TTaskDialog::mrOk
+    lblAnswer->setText(TaskDialog1->ModalResult() == pelquin::TTaskDialog::mrOk
                            ? QStringLiteral("You said OK.")
                            : QStringLiteral("You cancelled."));
 }
@@ -35,7 +35,7 @@ void TfrmDemo::btnSettingsClick(QObject *)
 {
     TfrmSettings settings;
     settings.edtName->setText(m_name);
-    if (settings.ShowModal() != core::mrOk)
+    if (settings.ShowModal() != pelquin::mrOk)
         return;
     m_name = settings.edtName->text();
     lblAnswer->setText(QStringLiteral("Hello, %1.").arg(m_name));

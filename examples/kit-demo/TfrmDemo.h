@@ -2,13 +2,13 @@
 
 #include "TCountingButton.h"
 
-#include "components/controls/TLabel.h"
-#include "components/dialogs/TTaskDialog.h"
-#include "components/form/TForm.h"
-#include "components/hints/TBalloonHint.h"
+#include "pelquin/controls/TLabel.h"
+#include "pelquin/dialogs/TTaskDialog.h"
+#include "pelquin/form/TForm.h"
+#include "pelquin/hints/TBalloonHint.h"
 
 // The example's window, built from its own stored layout.
-class TfrmDemo : public components::TForm
+class TfrmDemo : public pelquin::TForm
 {
     Q_OBJECT
 
@@ -16,9 +16,9 @@ public:
     TCountingButton *btnCount = nullptr;
     TCountingButton *btnAsk = nullptr;
     TCountingButton *btnSettings = nullptr;
-    components::TLabel *lblAnswer = nullptr;
-    components::TTaskDialog *TaskDialog1 = nullptr;
-    components::TBalloonHint *BalloonHint1 = nullptr;
+    pelquin::TLabel *lblAnswer = nullptr;
+    pelquin::TTaskDialog *TaskDialog1 = nullptr;
+    pelquin::TBalloonHint *BalloonHint1 = nullptr;
 
     explicit TfrmDemo(QWidget *parent = nullptr);
 

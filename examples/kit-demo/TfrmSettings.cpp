@@ -1,10 +1,10 @@
 #include "TfrmSettings.h"
 
-#include "components/form/StandardClasses.h"
+#include "pelquin/form/StandardClasses.h"
 
 TfrmSettings::TfrmSettings(QWidget *parent) : TForm(parent)
 {
-    components::RegisterStandardClasses(Classes());
+    pelquin::RegisterStandardClasses(Classes());
     LoadLayout(QStringLiteral(":/forms/frmSettings.ui"));
     Bind(edtName, "edtName");
     Created();

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "components/controls/TLabeledEdit.h"
-#include "components/form/TForm.h"
+#include "pelquin/controls/TLabeledEdit.h"
+#include "pelquin/form/TForm.h"
 
 // A form the example shows modally: OK (the default button, Enter) keeps the name typed,
 // Cancel (the cancel button, Esc) and the close box drop it.
-class TfrmSettings : public components::TForm
+class TfrmSettings : public pelquin::TForm
 {
     Q_OBJECT
 
 public:
-    components::TLabeledEdit *edtName = nullptr;
+    pelquin::TLabeledEdit *edtName = nullptr;
 
     explicit TfrmSettings(QWidget *parent = nullptr);
 };

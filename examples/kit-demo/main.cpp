@@ -1,11 +1,11 @@
 #include "TfrmDemo.h"
 
-#include "components/application/TApplication.h"
-#include "components/platform/ProcessEnd.h"
+#include "pelquin/application/TApplication.h"
+#include "pelquin/platform/ProcessEnd.h"
 
 int main(int argc, char *argv[])
 {
-    components::TApplication application(argc, argv);
+    pelquin::TApplication application(argc, argv);
     application.Initialize();
     try {
         application.CreateForm(frmDemo);
@@ -14,6 +14,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     const int exitCode = application.Run();
-    components::EndAtOnceOnWayland(exitCode);
+    pelquin::EndAtOnceOnWayland(exitCode);
     return exitCode;
 }

@@ -1,15 +1,14 @@
 #include "ufrmPelquinMagicMain.h"
 
-#include "components/application/TApplication.h"
-#include "components/platform/ProcessEnd.h"
+#include "pelquin/application/TApplication.h"
+#include "pelquin/platform/ProcessEnd.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char *argv[])
 {
     // The program reads no command line: not even Qt's own options change it.
-    components::TApplication application(argc, argv,
-                                         components::TApplication::CommandLine::Ignored);
+    pelquin::TApplication application(argc, argv, pelquin::TApplication::CommandLine::Ignored);
     // On Wayland a window carries no icon or name of its own: a desktop takes them from the
     // desktop entry whose id is the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELQUIN_APP_ID));
@@ -23,6 +22,6 @@ int main(int argc, char *argv[])
     }
     const int exitCode = application.Run();
     // The program keeps nothing that its forms would write when they are destroyed.
-    components::EndAtOnceOnWayland(exitCode);
+    pelquin::EndAtOnceOnWayland(exitCode);
     return exitCode;
 }

@@ -1,7 +1,7 @@
 #include "uButtonInterceptor.h"
 
-#include "components/dialogs/MessageBox.h"
-#include "core/Clock.h"
+#include "pelquin/core/Clock.h"
+#include "pelquin/dialogs/MessageBox.h"
 
 #include <cmath>
 
@@ -9,19 +9,19 @@ namespace uButtonInterceptor {
 
 void TButton::Click()
 {
-    const core::Moment now = core::Now();
+    const pelquin::Moment now = pelquin::Now();
     const auto wholeSeconds =
-        static_cast<std::int64_t>(std::fabs(now - LastClickTime) * core::SecondsPerDay);
+        static_cast<std::int64_t>(std::fabs(now - LastClickTime) * pelquin::SecondsPerDay);
     if (wholeSeconds > static_cast<std::int64_t>(MinClickSeconds))
-        components::TButton::Click();
+        pelquin::TButton::Click();
     else
-        components::ShowMessageBox(QStringLiteral("Double-clicking not allowed"),
-                                   QStringLiteral("Notice!"), QMessageBox::Information, window());
+        pelquin::ShowMessageBox(QStringLiteral("Double-clicking not allowed"),
+                                QStringLiteral("Notice!"), QMessageBox::Information, window());
     // Reached only when the action did not fail: a failed attempt leaves the moment as it was.
     LastClickTime = now;
 }
 
-void RegisterClasses(components::ClassRegistry &registry)
+void RegisterClasses(pelquin::ClassRegistry &registry)
 {
     registry.Register<TButton>(QStringLiteral("TButton"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "components/controls/TButton.h"
-#include "components/layout/ClassRegistry.h"
+#include "pelquin/controls/TButton.h"
+#include "pelquin/layout/ClassRegistry.h"
 
-#include "core/Moment.h"
+#include "pelquin/core/Moment.h"
 
 #include <cstdint>
 
@@ -11,15 +11,15 @@
 // attempt on the same button, and says so in a notice box.
 namespace uButtonInterceptor {
 
-class TButton : public components::TButton
+class TButton : public pelquin::TButton
 {
     Q_OBJECT
 
 public:
-    using components::TButton::TButton;
+    using pelquin::TButton::TButton;
 
     // Moment read at the start of the latest attempt that ran to its end.
-    core::Moment LastClickTime = core::ZeroMoment;
+    pelquin::Moment LastClickTime = pelquin::ZeroMoment;
     // The most whole seconds since the previous attempt for which a click is still refused.
     std::int32_t MinClickSeconds = 0;
 
@@ -27,6 +27,6 @@ public:
 };
 
 // Registered after the kit's standard classes, the guarded button builds every TButton of a layout.
-void RegisterClasses(components::ClassRegistry &registry);
+void RegisterClasses(pelquin::ClassRegistry &registry);
 
 } // namespace uButtonInterceptor

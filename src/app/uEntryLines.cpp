@@ -1,7 +1,7 @@
 #include "uEntryLines.h"
 
-#include "core/Clock.h"
-#include "core/Random.h"
+#include "pelquin/core/Clock.h"
+#include "pelquin/core/Random.h"
 
 #include <chrono>
 
@@ -26,9 +26,9 @@ std::string WithNumber(std::string_view prefix, long long number)
 
 // One reading serves the whole line, so a moment just before midnight that rounds up belongs to
 // the next day in every field.
-core::DateTimeFields Today()
+pelquin::DateTimeFields Today()
 {
-    return core::DecodeMoment(core::Now());
+    return pelquin::DecodeMoment(pelquin::Now());
 }
 
 } // namespace
@@ -75,23 +75,23 @@ std::string WeeksThisYear(bool)
 
 std::string ThisWeekNumber(bool)
 {
-    const core::DateTimeFields today = Today();
+    const pelquin::DateTimeFields today = Today();
     return WithNumber("this is week #", IsoWeekNumber(today.year, today.month, today.day));
 }
 
 std::string MillisecondsToday(bool)
 {
-    return WithNumber("milliseconds today: ", core::MillisecondsOfDay(Today()));
+    return WithNumber("milliseconds today: ", pelquin::MillisecondsOfDay(Today()));
 }
 
 std::string RandomFrom(bool)
 {
-    return std::string{NumberWords[static_cast<std::size_t>(core::Random(7))]};
+    return std::string{NumberWords[static_cast<std::size_t>(pelquin::Random(7))]};
 }
 
 std::string DupeString(bool)
 {
-    return std::string(static_cast<std::size_t>(1 + core::Random(MaxDupeLength)), 'A');
+    return std::string(static_cast<std::size_t>(1 + pelquin::Random(MaxDupeLength)), 'A');
 }
 
 std::string CheckboxStatus(bool checkBoxChecked)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Moment.h"
+#include "pelquin/core/Moment.h"
 
 #include <array>
 #include <string>

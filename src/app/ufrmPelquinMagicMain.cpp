@@ -2,16 +2,16 @@
 
 #include "uEntryLines.h"
 
-#include "components/form/StandardClasses.h"
-#include "components/platform/Announcement.h"
+#include "pelquin/form/StandardClasses.h"
+#include "pelquin/platform/Announcement.h"
 
-#include "core/Random.h"
+#include "pelquin/core/Random.h"
 
 TfrmPelquinMagicMain *frmPelquinMagicMain = nullptr;
 
 TfrmPelquinMagicMain::TfrmPelquinMagicMain(QWidget *parent) : TForm(parent)
 {
-    components::RegisterStandardClasses(Classes());
+    pelquin::RegisterStandardClasses(Classes());
     uButtonInterceptor::RegisterClasses(Classes());
     LoadLayout(QStringLiteral(":/forms/ufrmPelquinMagicMain.ui"));
 
@@ -38,7 +38,7 @@ TfrmPelquinMagicMain::TfrmPelquinMagicMain(QWidget *parent) : TForm(parent)
 
 void TfrmPelquinMagicMain::FormCreate(QObject *)
 {
-    core::Randomize();
+    pelquin::Randomize();
 }
 
 void TfrmPelquinMagicMain::Button1Click(QObject *)
@@ -51,7 +51,7 @@ void TfrmPelquinMagicMain::Button1Click(QObject *)
         uEntryLines::Entries[static_cast<std::size_t>(index)].line(CheckBox1->isChecked()));
     StringGrid1->SetCell(0, StringGrid1->RowCount() - 1, line);
     // The focus stays on the button: a screen reader would not otherwise tell of the line.
-    components::AnnouncePolitely(StringGrid1, line);
+    pelquin::AnnouncePolitely(StringGrid1, line);
 }
 
 void TfrmPelquinMagicMain::Button2Click(QObject *)

@@ -2,21 +2,21 @@
 
 #include "uButtonInterceptor.h"
 
-#include "components/controls/TButton.h"
-#include "components/controls/TCheckBox.h"
-#include "components/controls/TComboBox.h"
-#include "components/controls/TLabel.h"
-#include "components/controls/TLabeledEdit.h"
-#include "components/controls/TLinkLabel.h"
-#include "components/controls/TProgressBar.h"
-#include "components/controls/TTrackBar.h"
-#include "components/dialogs/TTaskDialog.h"
-#include "components/form/TForm.h"
-#include "components/grid/TStringGrid.h"
-#include "components/hints/TBalloonHint.h"
+#include "pelquin/controls/TButton.h"
+#include "pelquin/controls/TCheckBox.h"
+#include "pelquin/controls/TComboBox.h"
+#include "pelquin/controls/TLabel.h"
+#include "pelquin/controls/TLabeledEdit.h"
+#include "pelquin/controls/TLinkLabel.h"
+#include "pelquin/controls/TProgressBar.h"
+#include "pelquin/controls/TTrackBar.h"
+#include "pelquin/dialogs/TTaskDialog.h"
+#include "pelquin/form/TForm.h"
+#include "pelquin/grid/TStringGrid.h"
+#include "pelquin/hints/TBalloonHint.h"
 
 // The program's one window, "Pelquin Magic!", built from its stored layout.
-class TfrmPelquinMagicMain : public components::TForm
+class TfrmPelquinMagicMain : public pelquin::TForm
 {
     Q_OBJECT
 
@@ -24,17 +24,17 @@ public:
     // The fields name the kit's controls without their namespace, here only. The one TButton is
     // the guarded button; the form also registers it after the kit's standard classes, so the
     // layout's TButtons are built as guarded buttons too.
-    using TBalloonHint = components::TBalloonHint;
+    using TBalloonHint = pelquin::TBalloonHint;
     using TButton = uButtonInterceptor::TButton;
-    using TCheckBox = components::TCheckBox;
-    using TComboBox = components::TComboBox;
-    using TLabel = components::TLabel;
-    using TLabeledEdit = components::TLabeledEdit;
-    using TLinkLabel = components::TLinkLabel;
-    using TProgressBar = components::TProgressBar;
-    using TStringGrid = components::TStringGrid;
-    using TTaskDialog = components::TTaskDialog;
-    using TTrackBar = components::TTrackBar;
+    using TCheckBox = pelquin::TCheckBox;
+    using TComboBox = pelquin::TComboBox;
+    using TLabel = pelquin::TLabel;
+    using TLabeledEdit = pelquin::TLabeledEdit;
+    using TLinkLabel = pelquin::TLinkLabel;
+    using TProgressBar = pelquin::TProgressBar;
+    using TStringGrid = pelquin::TStringGrid;
+    using TTaskDialog = pelquin::TTaskDialog;
+    using TTrackBar = pelquin::TTrackBar;
 
     TButton *Button1 = nullptr;
     TCheckBox *CheckBox1 = nullptr;

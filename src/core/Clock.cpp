@@ -7,7 +7,7 @@
 #include <ctime>
 #include <utility>
 
-namespace core {
+namespace pelquin {
 namespace {
 
 using NowSources = Replaceable<struct NowSourceSeam, NowSource>;
@@ -43,4 +43,4 @@ NowSource SetNowSource(NowSource source)
     return NowSources::Replace(std::move(source));
 }
 
-} // namespace core
+} // namespace pelquin

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <functional>
 
-namespace core {
+namespace pelquin {
 
 // The local wall-clock date and time to the millisecond. The only way the program reads the time
 // of day, so tests can set it.
@@ -21,4 +21,4 @@ using NowSource = std::function<Moment()>;
 // system clock.
 NowSource SetNowSource(NowSource source);
 
-} // namespace core
+} // namespace pelquin

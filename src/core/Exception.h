@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace core {
+namespace pelquin {
 
 // An error raised inside an event handler; the message is UTF-8 text meant for the user.
 class Exception : public std::runtime_error
@@ -12,4 +12,4 @@ public:
     explicit Exception(const std::string &message) : std::runtime_error(message) {}
 };
 
-} // namespace core
+} // namespace pelquin

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cmath>
 
-namespace core {
+namespace pelquin {
 namespace {
 
 using namespace std::chrono;
@@ -52,4 +52,4 @@ DateTimeFields DecodeMoment(Moment moment)
             ms % 1000};
 }
 
-} // namespace core
+} // namespace pelquin

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core {
+namespace pelquin {
 
 // A local date and time: days since 30 December 1899 00:00, the fraction being the time of day.
 // Before that date the whole days count back while the fraction still runs forward from
@@ -32,4 +32,4 @@ DateTimeFields DecodeMoment(Moment moment);
 
 int MillisecondsOfDay(const DateTimeFields &fields); // [0, 86399999]
 
-} // namespace core
+} // namespace pelquin

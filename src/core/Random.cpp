@@ -4,7 +4,7 @@
 #include <chrono>
 #include <random>
 
-namespace core {
+namespace pelquin {
 namespace {
 
 std::mt19937 &Engine()
@@ -34,4 +34,4 @@ int Random(int range)
     return std::uniform_int_distribution<int>{0, range - 1}(Engine());
 }
 
-} // namespace core
+} // namespace pelquin

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace core {
+namespace pelquin {
 
 // The one pseudo-random generator of the process.
 
@@ -15,4 +15,4 @@ void RandSeed(std::uint32_t seed);
 // Draws uniformly from [0, range - 1]; range must be positive.
 int Random(int range);
 
-} // namespace core
+} // namespace pelquin

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace core {
+namespace pelquin {
 
 // One replaceable part of the program (where the time of day comes from, where errors go), so
 // that tests can put in their own: empty until something is put in, and each replacement hands
@@ -22,4 +22,4 @@ private:
     }
 };
 
-} // namespace core
+} // namespace pelquin

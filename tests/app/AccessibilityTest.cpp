@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScreenReaders, readTheLinesOfTheGrid)
 {
-    FixedClock clock(core::EncodeMoment({2009, 5, 21, 12, 0, 0, 0}));
+    FixedClock clock(pelquin::EncodeMoment({2009, 5, 21, 12, 0, 0, 0}));
     form().cmbDateStuff->setCurrentIndex(1);
     QTest::mouseClick(form().Button1, Qt::LeftButton);
 
@@ -105,7 +105,7 @@ TEST_F(ScreenReaders, readTheLinesOfTheGrid)
 
 TEST_F(ScreenReaders, readTheNoticeBoxAndTheTaskDialog)
 {
-    FixedClock clock(core::EncodeMoment({2009, 5, 21, 12, 0, 0, 0}));
+    FixedClock clock(pelquin::EncodeMoment({2009, 5, 21, 12, 0, 0, 0}));
     QStringList read;
     ModalWatcher watcher([&](QWidget *dialog) {
         std::map<QObject *, QAccessibleInterface *> found;

@@ -2,14 +2,14 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
 
-#include "core/Random.h"
+#include "pelquin/core/Random.h"
 
 #include <QScrollBar>
 #include <QTest>
 
 namespace {
 
-using core::EncodeMoment;
+using pelquin::EncodeMoment;
 
 class AddStrings : public MainWindowFixture
 {
@@ -33,13 +33,13 @@ protected:
 
 TEST_F(AddStrings, withNothingSelectedAClickAddsNoRowAndDrawsNothing)
 {
-    core::RandSeed(3);
-    const int undisturbed = core::Random(1'000'000);
-    core::RandSeed(3);
+    pelquin::RandSeed(3);
+    const int undisturbed = pelquin::Random(1'000'000);
+    pelquin::RandSeed(3);
     ClickAddStrings();
     EXPECT_EQ(form().StringGrid1->RowCount(), 2);
     EXPECT_EQ(clock.reads(), 1) << "only the click guard reads the clock";
-    EXPECT_EQ(core::Random(1'000'000), undisturbed);
+    EXPECT_EQ(pelquin::Random(1'000'000), undisturbed);
     EXPECT_TRUE(notices.seen().empty());
 }
 
@@ -53,7 +53,7 @@ TEST_F(AddStrings, linesAreAppendedFromRowTwoOnePerClick)
     Select("dupe string");
     ClickAddStrings();
 
-    components::TStringGrid *grid = form().StringGrid1;
+    pelquin::TStringGrid *grid = form().StringGrid1;
     ASSERT_EQ(grid->RowCount(), 6);
     EXPECT_TRUE(Line(0).isEmpty());
     EXPECT_TRUE(Line(1).isEmpty());
@@ -70,7 +70,7 @@ TEST_F(AddStrings, theClockIsReadAfterTheRowIsAdded)
 {
     std::vector<int> rowsWhenRead;
     {
-        const ScopedSource<core::NowSource, core::SetNowSource> clock([&] {
+        const ScopedSource<pelquin::NowSource, pelquin::SetNowSource> clock([&] {
             rowsWhenRead.push_back(form().StringGrid1->RowCount());
             return EncodeMoment({2009, 5, 21, 0, 0, 0, 0});
         });

@@ -23,13 +23,13 @@ TEST_F(BalloonHints, settingsFromTheLayout)
 {
     EXPECT_EQ(form().BalloonHint1->Delay(), 200);
     EXPECT_EQ(form().BalloonHint1->HideAfter(), 3000);
-    EXPECT_EQ(form().BalloonHint1->Style(), components::TBalloonHint::bhsBalloon);
+    EXPECT_EQ(form().BalloonHint1->Style(), pelquin::TBalloonHint::bhsBalloon);
     EXPECT_FALSE(form().BalloonHint1->isVisible());
 }
 
 TEST_F(BalloonHints, appearsAtThePointerAfterTheDelayAndGoesWhenThePointerLeaves)
 {
-    components::TBalloonHint *balloon = form().BalloonHint1;
+    pelquin::TBalloonHint *balloon = form().BalloonHint1;
     QTest::mouseMove(form().Button1, QPoint(20, 10));
     EXPECT_FALSE(balloon->isVisible()) << "shown before its delay";
 
@@ -55,7 +55,7 @@ TEST_F(BalloonHints, appearsAtThePointerAfterTheDelayAndGoesWhenThePointerLeaves
 // painting into a dismissed pop-up breaks the program's connection.
 TEST_F(BalloonHints, goesAtOnceWhenAModalWindowBlocksItsWindow)
 {
-    components::TBalloonHint *balloon = form().BalloonHint1;
+    pelquin::TBalloonHint *balloon = form().BalloonHint1;
     QTest::mouseMove(form().Button1, QPoint(20, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, Generous));
     QDialog modal(&form());
@@ -69,7 +69,7 @@ TEST_F(BalloonHints, goesAtOnceWhenAModalWindowBlocksItsWindow)
 // under it, only through the Enter event: the cursor's position still says where it was before.
 TEST_F(BalloonHints, aPointerThatArrivesWithoutMovingGetsItsBalloonWhereItCameIn)
 {
-    components::TBalloonHint *balloon = form().BalloonHint1;
+    pelquin::TBalloonHint *balloon = form().BalloonHint1;
     QCursor::setPos(form().mapToGlobal(QPoint(250, 60)));
     const QPoint local(30, 12);
     const QPoint arrival = form().Button2->mapToGlobal(local);
@@ -85,7 +85,7 @@ TEST_F(BalloonHints, aPointerThatArrivesWithoutMovingGetsItsBalloonWhereItCameIn
 // margins either side are wide: a timer never fires early, and a busy machine only makes it late.
 TEST_F(BalloonHints, theStoredDelayAndHideAfterAreTheOnesInForce)
 {
-    components::TBalloonHint *balloon = form().BalloonHint1;
+    pelquin::TBalloonHint *balloon = form().BalloonHint1;
     balloon->SetDelay(1200);
     balloon->SetHideAfter(1000);
     QTest::mouseMove(form().Button1, QPoint(20, 10));
@@ -100,8 +100,8 @@ TEST_F(BalloonHints, theStoredDelayAndHideAfterAreTheOnesInForce)
 
 TEST_F(BalloonHints, theStandardStyleShowsThePlainBoxAlsoWithVisualStyles)
 {
-    components::TBalloonHint *balloon = form().BalloonHint1;
-    balloon->SetStyle(components::TBalloonHint::bhsStandard);
+    pelquin::TBalloonHint *balloon = form().BalloonHint1;
+    balloon->SetStyle(pelquin::TBalloonHint::bhsStandard);
     QTest::mouseMove(&form(), QPoint(250, 60)); // from empty space, whatever the last test left
     QTest::mouseMove(form().Button1, QPoint(20, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, Generous));
@@ -125,7 +125,7 @@ TEST_F(BalloonHints, theEditTheGridTheLinkAndTheLabelShowNoHint)
 
 TEST_F(BalloonHints, anOpenBalloonRendersToAScreenshot)
 {
-    components::TBalloonHint *balloon = form().BalloonHint1;
+    pelquin::TBalloonHint *balloon = form().BalloonHint1;
     QTest::mouseMove(form().TrackBar1, QPoint(40, 20));
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->Opacity() == 1.0; }, Generous));
 

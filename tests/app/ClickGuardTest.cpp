@@ -5,16 +5,16 @@
 #include "support/RowName.h"
 #include "support/UserInput.h"
 
-#include "components/application/TApplication.h"
+#include "pelquin/application/TApplication.h"
 
 #include <QStyleFactory>
 #include <QTest>
 
 namespace {
 
-using core::EncodeMoment;
+using pelquin::EncodeMoment;
 
-const core::Moment Start = EncodeMoment({2026, 12, 15, 10, 0, 0, 0});
+const pelquin::Moment Start = EncodeMoment({2026, 12, 15, 10, 0, 0, 0});
 
 enum class Outcome { Pass, Refused, Either };
 
@@ -72,7 +72,7 @@ TEST_P(ClickGuardRow, refusesAClickWithinOneWholeSecondOfTheLastAttempt)
         ModalWatcher::PressOk(dialog);
     });
     for (const Attempt &attempt : GetParam().attempts) {
-        clock.set(Start + attempt.seconds / core::SecondsPerDay);
+        clock.set(Start + attempt.seconds / pelquin::SecondsPerDay);
         const int rowsBefore = form->StringGrid1->RowCount();
         const std::size_t shownBefore = watcher.seen().size();
         QTest::mouseClick(attempt.button == 1 ? form->Button1 : form->Button2, Qt::LeftButton);
@@ -86,7 +86,7 @@ TEST_P(ClickGuardRow, refusesAClickWithinOneWholeSecondOfTheLastAttempt)
         if (attempt.button == 1) {
             EXPECT_EQ(form->StringGrid1->RowCount(), rowsBefore + (refused ? 0 : 1));
         } else if (!refused) {
-            EXPECT_EQ(watcher.seen().back().className, QStringLiteral("components::TTaskDialog"));
+            EXPECT_EQ(watcher.seen().back().className, QStringLiteral("pelquin::TTaskDialog"));
         }
         if (attempt.expected != Outcome::Either) {
             EXPECT_EQ(refused, attempt.expected == Outcome::Refused)
@@ -158,10 +158,10 @@ TEST(ClickGuardClassicStyle, everyTaskDialogClickEndsInTheErrorReportNeverTheNot
     ASSERT_EQ(watcher.seen().size(), 5u);
     for (const auto &seen : watcher.seen()) {
         EXPECT_EQ(seen.text, QStringLiteral("TTaskDialog requires themes to be enabled."));
-        EXPECT_EQ(seen.title, components::Application->Title());
+        EXPECT_EQ(seen.title, pelquin::Application->Title());
         EXPECT_EQ(seen.icon, QMessageBox::Critical);
     }
-    EXPECT_EQ(form->Button2->LastClickTime, core::ZeroMoment);
+    EXPECT_EQ(form->Button2->LastClickTime, pelquin::ZeroMoment);
     EXPECT_TRUE(form->isEnabled());
 }
 

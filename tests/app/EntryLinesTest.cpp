@@ -1,6 +1,6 @@
 #include "app/uEntryLines.h"
 
-#include "core/Random.h"
+#include "pelquin/core/Random.h"
 #include "support/FixedClock.h"
 #include "support/RowName.h"
 
@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-using core::EncodeMoment;
+using pelquin::EncodeMoment;
 using namespace uEntryLines;
 
 namespace {
@@ -35,7 +35,7 @@ TEST(EntryLines, entryTextsInTheirOrderEachWithItsLine)
 struct DateLine
 {
     const char *what;
-    core::DateTimeFields now;
+    pelquin::DateTimeFields now;
     Line entry;
     const char *line;
     friend void PrintTo(const DateLine &row, std::ostream *out) { *out << row.what; }
@@ -52,7 +52,7 @@ TEST_P(DateLineRow, readsTheClockOnceForItsLine)
     EXPECT_EQ(clock.reads(), 1);
 }
 
-const core::DateTimeFields May21st2009{2009, 5, 21, 13, 45, 30, 250};
+const pelquin::DateTimeFields May21st2009{2009, 5, 21, 13, 45, 30, 250};
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, DateLineRow,
@@ -116,13 +116,13 @@ TEST(EntryLines, justBeforeMidnightEveryDateLineBelongsToTheNextDay)
 TEST(EntryLines, checkboxStatusFollowsTheCheckBoxAlone)
 {
     FixedClock clock;
-    core::RandSeed(5);
-    const int untouched = core::Random(1'000'000);
-    core::RandSeed(5);
+    pelquin::RandSeed(5);
+    const int untouched = pelquin::Random(1'000'000);
+    pelquin::RandSeed(5);
     EXPECT_EQ(CheckboxStatus(true), "checked");
     EXPECT_EQ(CheckboxStatus(false), "NOT checked");
     EXPECT_EQ(clock.reads(), 0);
-    EXPECT_EQ(core::Random(1'000'000), untouched);
+    EXPECT_EQ(pelquin::Random(1'000'000), untouched);
 }
 
 struct Draws
@@ -142,15 +142,15 @@ TEST_P(DrawsRow, dateLinesDrawNothingAndRandomLinesDrawOnceWithoutReadingTheCloc
 {
     const Draws &c = GetParam();
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-        core::RandSeed(seed);
+        pelquin::RandSeed(seed);
         for (int i = 0; i < c.draws; ++i)
-            core::Random(c.entry == RandomFrom ? 7 : 15);
-        const int expectedNext = core::Random(1'000'000);
+            pelquin::Random(c.entry == RandomFrom ? 7 : 15);
+        const int expectedNext = pelquin::Random(1'000'000);
 
         FixedClock clock(EncodeMoment({2009, 5, 21, 12, 0, 0, 0}));
-        core::RandSeed(seed);
+        pelquin::RandSeed(seed);
         c.entry(false);
-        EXPECT_EQ(core::Random(1'000'000), expectedNext) << "seed " << seed;
+        EXPECT_EQ(pelquin::Random(1'000'000), expectedNext) << "seed " << seed;
         EXPECT_EQ(clock.reads(), c.reads) << "seed " << seed;
     }
 }
@@ -191,7 +191,7 @@ TEST_P(OutcomesRow, randomLinesCoverEveryOutcomeAboutEquallyOften)
 {
     constexpr int Draws = 105'000;
     std::map<std::string, int> outcomes = GetParam().outcomes;
-    core::RandSeed(20261215);
+    pelquin::RandSeed(20261215);
     for (int i = 0; i < Draws; ++i) {
         const std::string line = GetParam().entry(false);
         auto found = outcomes.find(line);

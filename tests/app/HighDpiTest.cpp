@@ -33,7 +33,7 @@ TEST_F(HighDpi, theWindowKeepsItsLogicalSizeAndDrawsAtTheScreensRatio)
     EXPECT_DOUBLE_EQ(form().devicePixelRatioF(), ExpectedRatio());
     EXPECT_EQ(form().size(), QSize(508, 349));
     // The font grows with the controls: captions still fit their buttons.
-    for (components::TButton *button : {form().Button1, form().Button2})
+    for (pelquin::TButton *button : {form().Button1, form().Button2})
         EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
             << button->text().toStdString();
     ExpectDrawnAtTheScreensRatio(form(), QStringLiteral("high-dpi-window"));

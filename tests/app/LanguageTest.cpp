@@ -4,7 +4,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
 
-#include "components/dialogs/MessageBox.h"
+#include "pelquin/dialogs/MessageBox.h"
 
 #include <QAccessible>
 #include <QDialogButtonBox>
@@ -77,7 +77,7 @@ TEST_F(Language, theTaskDialogSpeaksItButTheProgramsTextsStayAsWritten)
 
 TEST(LanguageOfTheKit, anExpanderWithoutCaptionAndTheNoticeSayWhatQtSays)
 {
-    components::TTaskDialog dialog;
+    pelquin::TTaskDialog dialog;
     dialog.SetExpandedText(QStringLiteral("more"));
     auto *expander = dialog.findChild<QToolButton *>();
     ASSERT_NE(expander, nullptr);
@@ -91,8 +91,8 @@ TEST(LanguageOfTheKit, anExpanderWithoutCaptionAndTheNoticeSayWhatQtSays)
         noticeButton = box->findChild<QPushButton *>()->text().remove(QLatin1Char('&'));
         QTest::keyClick(box, Qt::Key_Return);
     });
-    components::ShowMessageBox(QStringLiteral("text"), QStringLiteral("caption"),
-                               QMessageBox::Information, nullptr);
+    pelquin::ShowMessageBox(QStringLiteral("text"), QStringLiteral("caption"),
+                            QMessageBox::Information, nullptr);
     EXPECT_EQ(noticeButton, ButtonBoxText(QDialogButtonBox::Ok));
     EXPECT_EQ(noticeButton, ExpectedWords().ok);
 }

@@ -1,6 +1,6 @@
 #include "support/MainWindowFixture.h"
 
-#include "core/Random.h"
+#include "pelquin/core/Random.h"
 
 #include <QSignalSpy>
 #include <QStyle>
@@ -12,7 +12,7 @@ namespace {
 
 using SliderAndProgress = MainWindowFixture;
 
-QRect ThumbRect(components::TTrackBar *slider)
+QRect ThumbRect(pelquin::TTrackBar *slider)
 {
     QStyleOptionSlider option;
     option.initFrom(slider);
@@ -28,7 +28,7 @@ QRect ThumbRect(components::TTrackBar *slider)
 
 TEST_F(SliderAndProgress, keysMoveTheSliderAndTheProgressBarFollows)
 {
-    components::TTrackBar *slider = form().TrackBar1;
+    pelquin::TTrackBar *slider = form().TrackBar1;
     slider->setFocus();
     const struct
     {
@@ -48,7 +48,7 @@ TEST_F(SliderAndProgress, keysMoveTheSliderAndTheProgressBarFollows)
 
 TEST_F(SliderAndProgress, wheelAndChannelClicksMoveTheProgressBarToo)
 {
-    components::TTrackBar *slider = form().TrackBar1;
+    pelquin::TTrackBar *slider = form().TrackBar1;
     const QPoint centre = slider->rect().center();
     QWheelEvent up(centre, slider->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, {},
                    Qt::NoScrollPhase, false);
@@ -68,8 +68,8 @@ TEST_F(SliderAndProgress, wheelAndChannelClicksMoveTheProgressBarToo)
 
 TEST_F(SliderAndProgress, theEndOfADragReportsTheUnchangedPositionAgain)
 {
-    components::TTrackBar *slider = form().TrackBar1;
-    QSignalSpy reports(slider, &components::TTrackBar::OnChange);
+    pelquin::TTrackBar *slider = form().TrackBar1;
+    QSignalSpy reports(slider, &pelquin::TTrackBar::OnChange);
     const QPoint thumb = ThumbRect(slider).center();
     QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
     QTest::mouseRelease(slider, Qt::LeftButton, {}, thumb);
@@ -82,7 +82,7 @@ TEST_F(SliderAndProgress, theEndOfADragReportsTheUnchangedPositionAgain)
 // thumb as long as the classic slider's.
 TEST_F(SliderAndProgress, showsATickForEachPositionBelowTheThumb)
 {
-    components::TTrackBar *slider = form().TrackBar1;
+    pelquin::TTrackBar *slider = form().TrackBar1;
     const QImage shown = slider->grab().toImage();
     const QRect thumb = ThumbRect(slider);
     const qreal ratio = shown.devicePixelRatio();
@@ -102,16 +102,16 @@ TEST_F(SliderAndProgress, showsATickForEachPositionBelowTheThumb)
     };
     EXPECT_EQ(runs(thumb.bottom() + 1, slider->height()), 11) << "ticks below";
     EXPECT_EQ(runs(0, thumb.top()), 0) << "ticks above";
-    EXPECT_EQ(thumb.width(), components::TTrackBar::ThumbLength);
+    EXPECT_EQ(thumb.width(), pelquin::TTrackBar::ThumbLength);
 }
 
 TEST(FormCreation, seedsTheGeneratorFromTheClock)
 {
-    core::RandSeed(1);
-    const int firstOfSeedOne = core::Random(1'000'000);
-    core::RandSeed(1);
+    pelquin::RandSeed(1);
+    const int firstOfSeedOne = pelquin::Random(1'000'000);
+    pelquin::RandSeed(1);
     TfrmPelquinMagicMain form;
-    EXPECT_NE(core::Random(1'000'000), firstOfSeedOne);
+    EXPECT_NE(pelquin::Random(1'000'000), firstOfSeedOne);
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(MainWindowLayout, captionsAndSelfSizingTexts)
 
 TEST_F(MainWindowLayout, linkLabelShowsItsLinkAndOpensNothing)
 {
-    components::TLinkLabel *link = form().LinkLabel1;
+    pelquin::TLinkLabel *link = form().LinkLabel1;
     EXPECT_EQ(link->pos(), QPoint(115, 152));
     EXPECT_EQ(link->textFormat(), Qt::RichText);
     EXPECT_TRUE(link->Caption().startsWith(QStringLiteral("click to launch <a href=\"")));
@@ -131,8 +131,8 @@ public slots:
 
 TEST_F(MainWindowLayout, aClickOnTheLinkOpensNothing)
 {
-    components::TLinkLabel *link = form().LinkLabel1;
-    QSignalSpy clicked(link, &components::TLinkLabel::OnLinkClick);
+    pelquin::TLinkLabel *link = form().LinkLabel1;
+    QSignalSpy clicked(link, &pelquin::TLinkLabel::OnLinkClick);
     OpenedUrls desktop;
     // The link is the caption's last words.
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() - 10, link->height() / 2));
@@ -160,7 +160,7 @@ TEST_F(MainWindowLayout, initialState)
 
 TEST_F(MainWindowLayout, aDoubleClickOrTypingInTheListEditsNothing)
 {
-    components::TStringGrid *grid = form().StringGrid1;
+    pelquin::TStringGrid *grid = form().StringGrid1;
     const QPoint cell = grid->visualRect(grid->model()->index(1, 0)).center();
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
     QTest::keyClicks(grid, QStringLiteral("typed"));
@@ -173,7 +173,7 @@ TEST_F(MainWindowLayout, aDoubleClickOrTypingInTheListEditsNothing)
 
 TEST_F(MainWindowLayout, gridStartsWithABlankFixedRowAndOneBlankCurrentRow)
 {
-    components::TStringGrid *grid = form().StringGrid1;
+    pelquin::TStringGrid *grid = form().StringGrid1;
     EXPECT_EQ(grid->ColCount(), 1);
     EXPECT_EQ(grid->RowCount(), 2);
     EXPECT_EQ(grid->FixedRows(), 1);

@@ -14,10 +14,10 @@
 
 namespace {
 
-using core::EncodeMoment;
+using pelquin::EncodeMoment;
 using Robustness = MainWindowFixture;
 
-const core::Moment Start = EncodeMoment({2026, 12, 15, 10, 0, 0, 0});
+const pelquin::Moment Start = EncodeMoment({2026, 12, 15, 10, 0, 0, 0});
 
 enum class Outcome { Refused, Passes, Either };
 
@@ -44,13 +44,13 @@ TEST_F(Robustness, tenThousandActivationsAroundTheOneSecondBoundary)
     std::uniform_int_distribution<long long> intervalMs(950, 1050);
     std::vector<QString> expectedLines;
     long long elapsedMs = 0;
-    for (components::TButton *button : {static_cast<components::TButton *>(form().Button1),
-                                        static_cast<components::TButton *>(form().Button2)}) {
+    for (pelquin::TButton *button : {static_cast<pelquin::TButton *>(form().Button1),
+                                     static_cast<pelquin::TButton *>(form().Button2)}) {
         for (int i = 0; i < 10'000; ++i) {
             // Exact seconds now and then: their outcome is whatever the arithmetic gives.
             const long long gapMs = i == 0 ? 0 : i % 97 == 0 ? 1000 : intervalMs(generator);
             elapsedMs += gapMs;
-            clock.set(Start + elapsedMs / double(core::MillisecondsPerDay));
+            clock.set(Start + elapsedMs / double(pelquin::MillisecondsPerDay));
             const Outcome expected = i == 0 ? Outcome::Passes : Expected(gapMs);
             const int noticesBefore = notices;
             const QString line = QString::fromStdString(uEntryLines::MillisecondsToday(false));
@@ -74,10 +74,10 @@ TEST_F(Robustness, aHundredThousandLinesStayIntactAndTheWindowResponds)
     FixedClock clock(Start);
     form().cmbDateStuff->setCurrentIndex(3);
     for (int i = 0; i < 100'000; ++i) {
-        clock.set(Start + i / double(core::MillisecondsPerDay));
+        clock.set(Start + i / double(pelquin::MillisecondsPerDay));
         form().Button1Click(form().Button1);
     }
-    components::TStringGrid *grid = form().StringGrid1;
+    pelquin::TStringGrid *grid = form().StringGrid1;
     ASSERT_EQ(grid->RowCount(), 100'002);
     const int msAtStart = 36'000'000; // 10:00
     for (int row : {2, 50'001, 100'001})
@@ -96,8 +96,8 @@ TEST_F(Robustness, clockJumpsAndDaylightSavingChanges)
     using namespace std::chrono;
     ScopedTimeZone berlin("Europe/Berlin");
     system_clock::time_point instant;
-    const ScopedSource<core::NowSource, core::SetNowSource> clock(
-        [&instant] { return core::LocalMoment(instant); });
+    const ScopedSource<pelquin::NowSource, pelquin::SetNowSource> clock(
+        [&instant] { return pelquin::LocalMoment(instant); });
     ModalWatcher watcher;
 
     // Each step moves the true time (UTC) and then clicks Add Strings with "milliseconds today".

@@ -9,7 +9,7 @@
 
 namespace {
 
-using components::TTaskDialog;
+using pelquin::TTaskDialog;
 using TaskDialog = MainWindowFixture;
 
 QLabel *LabelWithText(QWidget *dialog, const QString &text)
@@ -160,7 +160,7 @@ TEST(TaskDialogClassicStyle, refusesToShowAndTheLinkLabelShowsItsMarkup)
     try {
         form->TaskDialog1->Execute();
         ADD_FAILURE() << "the dialog showed without visual styles";
-    } catch (const core::Exception &error) {
+    } catch (const pelquin::Exception &error) {
         EXPECT_STREQ(error.what(), "TTaskDialog requires themes to be enabled");
     }
     EXPECT_TRUE(form->isEnabled());

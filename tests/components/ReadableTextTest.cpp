@@ -1,8 +1,8 @@
-#include "components/controls/TLinkLabel.h"
-#include "components/dialogs/TTaskDialog.h"
-#include "components/grid/TStringGrid.h"
-#include "components/hints/TBalloonHint.h"
-#include "components/look/ReadableColour.h"
+#include "pelquin/controls/TLinkLabel.h"
+#include "pelquin/dialogs/TTaskDialog.h"
+#include "pelquin/grid/TStringGrid.h"
+#include "pelquin/hints/TBalloonHint.h"
+#include "pelquin/look/ReadableColour.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-using components::ContrastRatio;
+using pelquin::ContrastRatio;
 
 // What a piece of text looks like on the screen: a rendering and the rectangle of the text in it.
 struct Drawn
@@ -59,7 +59,7 @@ Drawn Render(QWidget &window, QWidget &piece)
     return {window.grab().toImage(), QRect(piece.mapTo(&window, QPoint()), piece.size())};
 }
 
-QLabel *TitleOf(components::TTaskDialog &dialog)
+QLabel *TitleOf(pelquin::TTaskDialog &dialog)
 {
     dialog.SetTitle(QStringLiteral("Title Goes Here"));
     dialog.SetText(QStringLiteral("Content"));
@@ -72,15 +72,15 @@ QLabel *TitleOf(components::TTaskDialog &dialog)
 
 Drawn TaskDialogTitle()
 {
-    components::TTaskDialog dialog;
+    pelquin::TTaskDialog dialog;
     return Render(dialog, *TitleOf(dialog));
 }
 
-Drawn Hint(components::TBalloonHint::BalloonHintStyle style)
+Drawn Hint(pelquin::TBalloonHint::BalloonHintStyle style)
 {
-    components::TBalloonHint hint;
+    pelquin::TBalloonHint hint;
     hint.SetStyle(style);
-    QSignalSpy shown(&hint, &components::TBalloonHint::FullyVisible);
+    QSignalSpy shown(&hint, &pelquin::TBalloonHint::FullyVisible);
     hint.ShowHint(QStringLiteral("Click this button to add the selected string"), QPoint(200, 200));
     EXPECT_TRUE(!shown.isEmpty() || shown.wait()); // a plain box shows whole at once
     return {hint.grab().toImage(), hint.rect()};
@@ -88,7 +88,7 @@ Drawn Hint(components::TBalloonHint::BalloonHintStyle style)
 
 Drawn GridFixedRow()
 {
-    components::TStringGrid grid;
+    pelquin::TStringGrid grid;
     grid.SetColCount(1);
     grid.SetRowCount(2);
     grid.SetFixedRows(1);
@@ -101,12 +101,12 @@ Drawn GridFixedRow()
 }
 
 // A link on a form painted as the program's form is.
-components::TLinkLabel *LinkOn(QWidget &form)
+pelquin::TLinkLabel *LinkOn(QWidget &form)
 {
     form.setBackgroundRole(QPalette::Button);
     form.setAutoFillBackground(true);
     form.resize(200, 40);
-    auto *link = new components::TLinkLabel(&form);
+    auto *link = new pelquin::TLinkLabel(&form);
     link->SetCaption(QStringLiteral("<a href=\"https://example.invalid/\">a link</a>"));
     return link;
 }
@@ -158,8 +158,8 @@ const struct
     std::function<Drawn()> draw;
 } Pieces[] = {
     {"the task dialog's title", TaskDialogTitle},
-    {"the balloon's text", [] { return Hint(components::TBalloonHint::bhsBalloon); }},
-    {"the classic hint's text", [] { return Hint(components::TBalloonHint::bhsStandard); }},
+    {"the balloon's text", [] { return Hint(pelquin::TBalloonHint::bhsBalloon); }},
+    {"the classic hint's text", [] { return Hint(pelquin::TBalloonHint::bhsStandard); }},
     {"the grid's fixed row", GridFixedRow},
     {"the link", Link},
 };
@@ -187,7 +187,7 @@ TEST(ReadableText, everyTextTheKitColoursReadsUnderEveryPalette)
         for (const auto &piece : Pieces) {
             SCOPED_TRACE(std::string(piece.name) + " under the " + palette.name + " palette");
             const Measured measured = Measure(piece.draw());
-            EXPECT_GE(measured.Contrast(), components::ReadableContrast)
+            EXPECT_GE(measured.Contrast(), pelquin::ReadableContrast)
                 << measured.text.name().toStdString() << " on "
                 << measured.background.name().toStdString();
         }
@@ -204,15 +204,15 @@ TEST(ReadableText, theLightPaletteKeepsTheKitsOwnColours)
 // A palette changed while the texts show recolours them at once.
 TEST(ReadableText, textsFollowAPaletteChangedWhileTheyShow)
 {
-    components::TTaskDialog dialog;
+    pelquin::TTaskDialog dialog;
     QLabel *title = TitleOf(dialog);
     QWidget form;
-    components::TLinkLabel *link = LinkOn(form);
+    pelquin::TLinkLabel *link = LinkOn(form);
     dialog.show();
     form.show();
     const ScopedPalette dark(Palettes[1].palette());
-    EXPECT_GE(Measure(Render(dialog, *title)).Contrast(), components::ReadableContrast);
-    EXPECT_GE(Measure(Render(form, *link)).Contrast(), components::ReadableContrast);
+    EXPECT_GE(Measure(Render(dialog, *title)).Contrast(), pelquin::ReadableContrast);
+    EXPECT_GE(Measure(Render(form, *link)).Contrast(), pelquin::ReadableContrast);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "TestForm.h"
 
-#include "components/form/StandardClasses.h"
+#include "pelquin/form/StandardClasses.h"
 
 TestForm::TestForm(const QString &layout, bool withCountingButton)
 {
-    components::RegisterStandardClasses(Classes());
+    pelquin::RegisterStandardClasses(Classes());
     if (withCountingButton)
         Classes().Register<CountingButton>(QStringLiteral("TButton"));
     // A bare name is one of the test layouts; a path is taken as it is.

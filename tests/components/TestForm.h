@@ -1,26 +1,26 @@
 #pragma once
 
-#include "components/controls/TButton.h"
-#include "components/controls/TLabel.h"
-#include "components/form/TForm.h"
+#include "pelquin/controls/TButton.h"
+#include "pelquin/controls/TLabel.h"
+#include "pelquin/form/TForm.h"
 
 #include <functional>
 
 // A two-component form built from one of the test layouts.
-class TestForm : public components::TForm
+class TestForm : public pelquin::TForm
 {
     Q_OBJECT
 
 public:
     // A button class that counts how often its Click() is reached.
-    class CountingButton : public components::TButton
+    class CountingButton : public pelquin::TButton
     {
     public:
-        using components::TButton::TButton;
+        using pelquin::TButton::TButton;
         void Click() override
         {
             ++clicks;
-            components::TButton::Click();
+            pelquin::TButton::Click();
         }
         int clicks = 0;
     };
@@ -28,8 +28,8 @@ public:
     // withCountingButton: registers CountingButton after the kit, shadowing its TButton.
     explicit TestForm(const QString &layout, bool withCountingButton = false);
 
-    components::TButton *Button1 = nullptr;
-    components::TLabel *Label1 = nullptr;
+    pelquin::TButton *Button1 = nullptr;
+    pelquin::TLabel *Label1 = nullptr;
 
     int createdCount = 0;
     bool fieldsBoundWhenCreated = false;

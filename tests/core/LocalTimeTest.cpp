@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "pelquin/core/Clock.h"
 #include "support/RowName.h"
 #include "support/ScopedTimeZone.h"
 
@@ -19,7 +19,7 @@ struct LocalReading
 {
     const char *what;
     system_clock::time_point instant;
-    core::DateTimeFields local;
+    pelquin::DateTimeFields local;
     friend void PrintTo(const LocalReading &row, std::ostream *out) { *out << row.what; }
 };
 
@@ -31,7 +31,7 @@ protected:
 
 TEST_P(LocalMomentInBerlin, followsTheZoneAcrossDaylightSavingChanges)
 {
-    EXPECT_EQ(core::DecodeMoment(core::LocalMoment(GetParam().instant)), GetParam().local);
+    EXPECT_EQ(pelquin::DecodeMoment(pelquin::LocalMoment(GetParam().instant)), GetParam().local);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,11 +66,11 @@ TEST(LocalMoment, seesTheZoneChangeWhileRunning)
 {
     ScopedTimeZone restore("Europe/Berlin");
     const system_clock::time_point instant = Utc(2026y / 12 / 15, 10h);
-    ASSERT_EQ(core::DecodeMoment(core::LocalMoment(instant)).hour, 11);
+    ASSERT_EQ(pelquin::DecodeMoment(pelquin::LocalMoment(instant)).hour, 11);
     setenv("TZ", "Asia/Tokyo", 1);
-    EXPECT_EQ(core::DecodeMoment(core::LocalMoment(instant)).hour, 19);
+    EXPECT_EQ(pelquin::DecodeMoment(pelquin::LocalMoment(instant)).hour, 19);
     setenv("TZ", "America/New_York", 1);
-    EXPECT_EQ(core::DecodeMoment(core::LocalMoment(instant)).hour, 5);
+    EXPECT_EQ(pelquin::DecodeMoment(pelquin::LocalMoment(instant)).hour, 5);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
-#include "core/Moment.h"
+#include "pelquin/core/Moment.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-using core::DateTimeFields;
-using core::DecodeMoment;
-using core::EncodeMoment;
+using pelquin::DateTimeFields;
+using pelquin::DecodeMoment;
+using pelquin::EncodeMoment;
 
 namespace {
 
@@ -15,7 +15,7 @@ struct KnownMoment
 {
     const char *what;
     DateTimeFields fields;
-    core::Moment moment;
+    pelquin::Moment moment;
     friend void PrintTo(const KnownMoment &row, std::ostream *out) { *out << row.what; }
 };
 
@@ -74,11 +74,11 @@ TEST(Moment, roundTripsEveryDayOfTheRange)
 
 TEST(Moment, roundsToTheMillisecondAndCarriesIntoTheNextDay)
 {
-    const core::Moment newYearsEve = EncodeMoment({2008, 12, 31, 0, 0, 0, 0});
+    const pelquin::Moment newYearsEve = EncodeMoment({2008, 12, 31, 0, 0, 0, 0});
 
     const DateTimeFields lastMillisecond = DecodeMoment(newYearsEve + 86'399'999.0 / 86'400'000);
     EXPECT_EQ(lastMillisecond, (DateTimeFields{2008, 12, 31, 23, 59, 59, 999}));
-    EXPECT_EQ(core::MillisecondsOfDay(lastMillisecond), 86'399'999);
+    EXPECT_EQ(pelquin::MillisecondsOfDay(lastMillisecond), 86'399'999);
 
     const DateTimeFields almostMidnight = DecodeMoment(newYearsEve + 1.0 - 1e-10);
     EXPECT_EQ(almostMidnight, (DateTimeFields{2009, 1, 1, 0, 0, 0, 0}));

@@ -1,10 +1,10 @@
 // The kit's Designer plugin, through QUiLoader as Qt Designer's forms are built at run time: it
 // offers every standard class, and the program's stored layout built through it is the widget
 // tree the kit's own loader builds.
-#include "components/form/StandardClasses.h"
-#include "components/form/TForm.h"
-#include "components/layout/ClassRegistry.h"
-#include "components/layout/FormLoader.h"
+#include "pelquin/form/StandardClasses.h"
+#include "pelquin/form/TForm.h"
+#include "pelquin/layout/ClassRegistry.h"
+#include "pelquin/layout/FormLoader.h"
 #include "support/RowName.h"
 
 #include <QComboBox>
@@ -27,7 +27,7 @@ namespace {
 const QString kLayout = QStringLiteral(PELQUIN_MAIN_LAYOUT);
 
 // A form with the handlers the program's layout connects, which do nothing here.
-class HandlersOnly : public components::TForm
+class HandlersOnly : public pelquin::TForm
 {
     Q_OBJECT
 
@@ -72,7 +72,7 @@ std::string Described(const QWidget &widget)
     // The plugin's classes only rename the kit's for Designer: the kit's own class is compared.
     const QMetaObject *kitClass = widget.metaObject();
     if (kitClass->superClass() && !QByteArray(kitClass->className()).contains("::") &&
-        QByteArray(kitClass->superClass()->className()).startsWith("components::"))
+        QByteArray(kitClass->superClass()->className()).startsWith("pelquin::"))
         kitClass = kitClass->superClass();
     std::string text = kitClass->className();
     text += " " + widget.objectName().toStdString();
@@ -129,9 +129,9 @@ std::unique_ptr<HandlersOnly> KitFormOf(const QString &path)
 {
     auto form = std::make_unique<HandlersOnly>();
     form->setObjectName(QStringLiteral("frmPelquinMagicMain"));
-    components::ClassRegistry classes;
-    components::RegisterStandardClasses(classes);
-    components::LoadFormLayout(*form, classes, path);
+    pelquin::ClassRegistry classes;
+    pelquin::RegisterStandardClasses(classes);
+    pelquin::LoadFormLayout(*form, classes, path);
     return form;
 }
 
@@ -184,12 +184,12 @@ class LaidOutInDesigner : public testing::TestWithParam<SavedForm>
 {
 };
 
-class LaidOutForm : public components::TForm
+class LaidOutForm : public pelquin::TForm
 {
 public:
     explicit LaidOutForm(const QString &path)
     {
-        components::RegisterStandardClasses(Classes());
+        pelquin::RegisterStandardClasses(Classes());
         LoadLayout(path);
     }
 };

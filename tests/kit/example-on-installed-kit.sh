@@ -16,6 +16,16 @@ if grep -rlF --include='*.cmake' --include='*.h' -e "$build" -e "$(cd "$example/
     echo "FAIL: the installed kit names the build or the source tree" >&2
     exit 1
 fi
+# One namespace and one include folder of the kit's own, so that neither collides with a
+# program's: every header under include/pelquin/, none opening another namespace.
+if find "$work/prefix/include" -mindepth 1 -maxdepth 1 ! -name pelquin | grep .; then
+    echo "FAIL: the kit installs headers outside include/pelquin/" >&2
+    exit 1
+fi
+if grep -rnE '^\s*namespace\s+[A-Za-z_]' "$work/prefix/include" | grep -vE 'namespace pelquin\b'; then
+    echo "FAIL: an installed header opens a namespace other than pelquin" >&2
+    exit 1
+fi
 cmake -S "$example" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$work/build" --parallel "$(nproc)" >/dev/null

@@ -28,7 +28,7 @@ void ExpandDetailsThenCancel(QWidget *dialog)
 TEST(WindowWalkthrough, everyControlOnceThenClose)
 {
     auto form = OpenMainWindow();
-    FixedClock clock(core::EncodeMoment({2026, 12, 15, 9, 30, 0, 0}));
+    FixedClock clock(pelquin::EncodeMoment({2026, 12, 15, 9, 30, 0, 0}));
     auto later = [&clock] { clock.advanceSeconds(2); };
 
     // Every entry of the drop-down list, picked from the keyboard, added to the list.

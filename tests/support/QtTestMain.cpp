@@ -1,7 +1,7 @@
 // One application object for the whole test executable, created the way the program creates it.
 // Any warning Qt prints during a test fails that test: it nearly always means a broken binding.
 
-#include "components/application/TApplication.h"
+#include "pelquin/application/TApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +67,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]).starts_with(ratioOption))
             qputenv("QT_SCALE_FACTOR", argv[i] + ratioOption.size());
-    components::TApplication application(argc, argv,
-                                         components::TApplication::CommandLine::Ignored);
+    pelquin::TApplication application(argc, argv, pelquin::TApplication::CommandLine::Ignored);
     qInstallMessageHandler(RecordWarnings);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnWarnings);
     return RUN_ALL_TESTS();

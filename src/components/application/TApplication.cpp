@@ -1,7 +1,7 @@
 #include "TApplication.h"
 
-#include "components/dialogs/MessageBox.h"
-#include "components/runtime/RunHandler.h"
+#include "pelquin/dialogs/MessageBox.h"
+#include "pelquin/runtime/RunHandler.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace components {
+namespace pelquin {
 
 TApplication *Application = nullptr;
 
@@ -119,4 +119,4 @@ void TApplication::HandleException(const std::exception &error) const
                    mainWindow);
 }
 
-} // namespace components
+} // namespace pelquin

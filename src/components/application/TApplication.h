@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/form/TForm.h"
+#include "pelquin/form/TForm.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace components {
+namespace pelquin {
 
 // The application object: owns the Qt application and the forms, runs the event loop and reports
 // errors that escape event handlers. It speaks the user's language in the kit's own words (OK,
@@ -75,4 +75,4 @@ private:
 // The one application object of the process.
 extern TApplication *Application;
 
-} // namespace components
+} // namespace pelquin

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace components {
+namespace pelquin {
 
 // Enter or keypad Enter with no Shift, Ctrl or Alt: the key that clicks a push button, the focused
 // one or its form's default.
@@ -12,4 +12,4 @@ inline bool IsPlainEnter(const QKeyEvent &event)
     return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-} // namespace components
+} // namespace pelquin

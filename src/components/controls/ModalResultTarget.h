@@ -1,6 +1,6 @@
 #pragma once
 
-namespace components {
+namespace pelquin {
 
 // A window that takes the modal result of the button that closes it. Buttons look for it on their
 // window, so they need not know what kind of window holds them.
@@ -13,4 +13,4 @@ protected:
     ~ModalResultTarget() = default;
 };
 
-} // namespace components
+} // namespace pelquin

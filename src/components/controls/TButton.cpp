@@ -2,11 +2,11 @@
 
 #include "EnterKey_p.h"
 #include "ModalResultTarget.h"
-#include "components/runtime/RunHandler.h"
+#include "pelquin/runtime/RunHandler.h"
 
 #include <QKeyEvent>
 
-namespace components {
+namespace pelquin {
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
@@ -38,4 +38,4 @@ void TButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-} // namespace components
+} // namespace pelquin

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "components/layout/Anchoring.h"
-#include "components/layout/Hintable.h"
+#include "pelquin/layout/Anchoring.h"
+#include "pelquin/layout/Hintable.h"
 
 #include <QPushButton>
 
-namespace components {
+namespace pelquin {
 
 // A push button whose every click activation (mouse, Space, Enter while focused, each press of a
 // double-click) emits clicked() and reaches the virtual Click(). Its form's Enter and Esc reach
@@ -13,8 +13,8 @@ namespace components {
 class TButton : public QPushButton, public Anchorable, public Hintable<TButton>
 {
     Q_OBJECT
-    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
-    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
@@ -53,4 +53,4 @@ private:
     bool m_cancel = false;
 };
 
-} // namespace components
+} // namespace pelquin

@@ -1,12 +1,12 @@
 #include "TComboBox.h"
 
-#include "components/runtime/KitClock.h"
+#include "pelquin/runtime/KitClock.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 bool IsTyping(const QKeyEvent &event)
@@ -89,4 +89,4 @@ bool TComboBox::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-} // namespace components
+} // namespace pelquin

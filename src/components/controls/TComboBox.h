@@ -1,11 +1,11 @@
 #pragma once
 
-#include "components/layout/Anchoring.h"
-#include "components/layout/Hintable.h"
+#include "pelquin/layout/Anchoring.h"
+#include "pelquin/layout/Hintable.h"
 
 #include <QComboBox>
 
-namespace components {
+namespace pelquin {
 
 // A drop-down list the user picks from. Typing selects the first entry that begins with the
 // characters typed so far, letter case ignored; a pause of TypeAheadPauseMs or more starts anew.
@@ -13,8 +13,8 @@ namespace components {
 class TComboBox : public QComboBox, public Anchorable, public Hintable<TComboBox>
 {
     Q_OBJECT
-    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
-    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
@@ -46,4 +46,4 @@ private:
     int m_itemHeight = 0;
 };
 
-} // namespace components
+} // namespace pelquin

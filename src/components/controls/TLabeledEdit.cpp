@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-namespace components {
+namespace pelquin {
 
 TLabeledEdit::TLabeledEdit(QWidget *parent) : QLineEdit(parent), m_label(new QLabel(parent))
 {
@@ -56,4 +56,4 @@ void TLabeledEdit::resizeEvent(QResizeEvent *event)
     PlaceLabel();
 }
 
-} // namespace components
+} // namespace pelquin

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "components/layout/Anchoring.h"
-#include "components/layout/Hintable.h"
+#include "pelquin/layout/Anchoring.h"
+#include "pelquin/layout/Hintable.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
-namespace components {
+namespace pelquin {
 
 // A one-line edit with a label attached below it: the label's left edge on the edit's and its
 // top LabelSpacing pixels under the edit's bottom. The label follows the edit wherever it moves,
@@ -15,8 +15,8 @@ namespace components {
 class TLabeledEdit : public QLineEdit, public Anchorable, public Hintable<TLabeledEdit>
 {
     Q_OBJECT
-    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
-    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE SetEditLabelCaption)
@@ -48,4 +48,4 @@ private:
     QPointer<QLabel> m_label; // a sibling of the edit, not a child: it lies outside the edit
 };
 
-} // namespace components
+} // namespace pelquin

@@ -1,12 +1,12 @@
 #include "TLinkLabel.h"
 
-#include "components/look/ReadableColour.h"
-#include "components/look/VisualStyles.h"
-#include "components/runtime/RunHandler.h"
+#include "pelquin/look/ReadableColour.h"
+#include "pelquin/look/VisualStyles.h"
+#include "pelquin/runtime/RunHandler.h"
 
 #include <QEvent>
 
-namespace components {
+namespace pelquin {
 
 TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent)
 {
@@ -67,4 +67,4 @@ void TLinkLabel::showEvent(QShowEvent *event)
     QLabel::showEvent(event);
 }
 
-} // namespace components
+} // namespace pelquin

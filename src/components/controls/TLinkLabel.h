@@ -1,11 +1,11 @@
 #pragma once
 
-#include "components/layout/Anchoring.h"
-#include "components/layout/Hintable.h"
+#include "pelquin/layout/Anchoring.h"
+#include "pelquin/layout/Hintable.h"
 
 #include <QLabel>
 
-namespace components {
+namespace pelquin {
 
 // A static text whose caption may hold one link element <a href="...">...</a>. With visual styles
 // the link is drawn as a link; without, the caption shows character for character, markup and
@@ -14,8 +14,8 @@ namespace components {
 class TLinkLabel : public QLabel, public Anchorable, public Hintable<TLinkLabel>
 {
     Q_OBJECT
-    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
-    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -45,4 +45,4 @@ private:
     QString m_shownText; // what ShowCaption() last gave QLabel
 };
 
-} // namespace components
+} // namespace pelquin

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "components/layout/Anchoring.h"
-#include "components/layout/Hintable.h"
+#include "pelquin/layout/Anchoring.h"
+#include "pelquin/layout/Hintable.h"
 
 #include <QProgressBar>
 
-namespace components {
+namespace pelquin {
 
 // A progress bar that shows no percentage text.
 class TProgressBar : public QProgressBar, public Anchorable, public Hintable<TProgressBar>
 {
     Q_OBJECT
-    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
-    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
 
@@ -28,4 +28,4 @@ signals:
     void ShowHintChanged();
 };
 
-} // namespace components
+} // namespace pelquin

@@ -1,11 +1,11 @@
 #include "TTrackBar.h"
 
-#include "components/runtime/RunHandler.h"
+#include "pelquin/runtime/RunHandler.h"
 
 #include <QApplication>
 #include <QProxyStyle>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 // The application's style with the thumb length of our track bars.
@@ -59,4 +59,4 @@ void TTrackBar::Report()
     RunHandler([this] { emit OnChange(this); });
 }
 
-} // namespace components
+} // namespace pelquin

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "components/layout/Anchoring.h"
-#include "components/layout/Hintable.h"
+#include "pelquin/layout/Anchoring.h"
+#include "pelquin/layout/Hintable.h"
 
 #include <QSlider>
 
-namespace components {
+namespace pelquin {
 
 // A horizontal slider with a tick at every step below its channel and a thumb ThumbLength pixels
 // long, drawn in the application's style whenever that changes. OnChange is raised on every
@@ -13,8 +13,8 @@ namespace components {
 class TTrackBar : public QSlider, public Anchorable, public Hintable<TTrackBar>
 {
     Q_OBJECT
-    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
-    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
 
@@ -33,4 +33,4 @@ private:
     void FollowApplicationStyle();
 };
 
-} // namespace components
+} // namespace pelquin

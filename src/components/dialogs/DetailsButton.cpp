@@ -1,10 +1,10 @@
 #include "DetailsButton_p.h"
 
-#include "components/platform/AccessibleState.h"
+#include "pelquin/platform/AccessibleState.h"
 
 #include <QAccessibleWidget>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 // The caption as read out: "&&" is one ampersand, a single "&" marks the next letter.
@@ -97,4 +97,4 @@ void DetailsButton::SetExpanded(bool expanded)
     NotifyStateChanged(QAccessible::queryAccessibleInterface(this), changed);
 }
 
-} // namespace components
+} // namespace pelquin

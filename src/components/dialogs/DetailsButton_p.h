@@ -2,7 +2,7 @@
 
 #include <QToolButton>
 
-namespace components {
+namespace pelquin {
 
 // The task dialog's button that shows and hides its expanded information. Its arrow points the
 // way it goes, and a screen reader reads it as expandable, expanded or collapsed, and hears it
@@ -21,4 +21,4 @@ private:
     bool m_expanded = false;
 };
 
-} // namespace components
+} // namespace pelquin

@@ -1,8 +1,8 @@
 #include "MessageBox.h"
 
-#include "components/platform/StandAbove.h"
+#include "pelquin/platform/StandAbove.h"
 
-namespace components {
+namespace pelquin {
 
 void ShowMessageBox(const QString &text, const QString &caption, QMessageBox::Icon icon,
                     QWidget *standAbove)
@@ -15,4 +15,4 @@ void ShowMessageBox(const QString &text, const QString &caption, QMessageBox::Ic
     box.exec();
 }
 
-} // namespace components
+} // namespace pelquin

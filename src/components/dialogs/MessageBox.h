@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace components {
+namespace pelquin {
 
 // A message box with a single OK button that keeps the whole program waiting until it is closed.
 // It has no owner window, so it stands on its own and is centred on the screen; the display
@@ -13,4 +13,4 @@ namespace components {
 void ShowMessageBox(const QString &text, const QString &caption, QMessageBox::Icon icon,
                     QWidget *standAbove);
 
-} // namespace components
+} // namespace pelquin

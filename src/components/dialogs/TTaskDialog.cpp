@@ -2,12 +2,12 @@
 
 #include "DetailsButton_p.h"
 
-#include "components/look/ReadableColour.h"
-#include "components/look/VisualStyles.h"
-#include "components/platform/AccessibleState.h"
-#include "components/platform/WindowPlacement.h"
+#include "pelquin/look/ReadableColour.h"
+#include "pelquin/look/VisualStyles.h"
+#include "pelquin/platform/AccessibleState.h"
+#include "pelquin/platform/WindowPlacement.h"
 
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 constexpr int IconSize = 32;
@@ -305,7 +305,7 @@ bool TTaskDialog::Execute()
     // Of the dialog's two requirements only the visual styles can be missing: Qt 6 runs on no
     // Windows older than 10, so the system is always recent enough.
     if (!VisualStylesEnabled())
-        throw core::Exception("TTaskDialog requires themes to be enabled");
+        throw pelquin::Exception("TTaskDialog requires themes to be enabled");
 
     // With no window active (the program in the background), the window the dialog belongs to.
     QPointer<QWidget> owner = QApplication::activeWindow();
@@ -324,4 +324,4 @@ bool TTaskDialog::Execute()
     return true;
 }
 
-} // namespace components
+} // namespace pelquin

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/ModalResult.h"
+#include "pelquin/core/ModalResult.h"
 
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 
-namespace components {
+namespace pelquin {
 
 class DetailsButton;
 
@@ -34,7 +34,8 @@ class TTaskDialog : public QDialog
     Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE SetProgressBarPosition)
 
 public:
-    static constexpr int mrNone = core::mrNone, mrOk = core::mrOk, mrCancel = core::mrCancel;
+    static constexpr int mrNone = pelquin::mrNone, mrOk = pelquin::mrOk,
+                         mrCancel = pelquin::mrCancel;
 
     // The buttons, icons and flags the dialog honours.
     enum TaskDialogCommonButton { tcbOk = 0x1, tcbCancel = 0x2 };
@@ -79,7 +80,7 @@ public:
     int ModalResult() const { return m_modalResult; }
     bool Expanded() const;
 
-    // Checks that the dialog can be shown (throwing core::Exception if not), then shows it
+    // Checks that the dialog can be shown (throwing pelquin::Exception if not), then shows it
     // application modal, every other window of the program blocked, and gives the focus back to
     // the active window's control when it closes. Returns true once the dialog has run: which
     // button ended it is in ModalResult(), not in the return value.
@@ -121,7 +122,7 @@ private:
     QString m_expandButtonCaption;
 };
 
-} // namespace components
+} // namespace pelquin
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(components::TTaskDialog::TaskDialogCommonButtons)
-Q_DECLARE_OPERATORS_FOR_FLAGS(components::TTaskDialog::TaskDialogFlags)
+Q_DECLARE_OPERATORS_FOR_FLAGS(pelquin::TTaskDialog::TaskDialogCommonButtons)
+Q_DECLARE_OPERATORS_FOR_FLAGS(pelquin::TTaskDialog::TaskDialogFlags)

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace components {
+namespace pelquin {
 
 class ClassRegistry;
 
 // The kit's standard controls and components under their layout names.
 void RegisterStandardClasses(ClassRegistry &registry);
 
-} // namespace components
+} // namespace pelquin

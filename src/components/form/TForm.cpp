@@ -1,17 +1,17 @@
 #include "TForm.h"
 
-#include "components/hints/BalloonHintController.h"
-#include "components/hints/TBalloonHint.h"
-#include "components/layout/AnchorLayout.h"
-#include "components/layout/FormLoader.h"
-#include "components/platform/ModalActivation.h"
-#include "components/platform/WindowPlacement.h"
-#include "components/runtime/RunHandler.h"
+#include "pelquin/hints/BalloonHintController.h"
+#include "pelquin/hints/TBalloonHint.h"
+#include "pelquin/layout/AnchorLayout.h"
+#include "pelquin/layout/FormLoader.h"
+#include "pelquin/platform/ModalActivation.h"
+#include "pelquin/platform/WindowPlacement.h"
+#include "pelquin/runtime/RunHandler.h"
 
-#include "components/controls/EnterKey_p.h"
-#include "components/controls/TButton.h"
+#include "pelquin/controls/EnterKey_p.h"
+#include "pelquin/controls/TButton.h"
 
-#include "core/ModalResult.h"
+#include "pelquin/core/ModalResult.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QWindow>
 
-namespace components {
+namespace pelquin {
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
@@ -57,7 +57,7 @@ void TForm::FailBinding(const char *name) const
     const QString why = QStringLiteral("%1 has no component %2 of the expected class")
                             .arg(QLatin1String(metaObject()->className()), QLatin1String(name));
     if (m_layoutPath.isEmpty())
-        throw core::Exception(why.toUtf8().toStdString());
+        throw pelquin::Exception(why.toUtf8().toStdString());
     LoadedLayout{m_layoutPath, m_formLine, {}}.Fail(m_formLine, why);
 }
 
@@ -121,16 +121,16 @@ void TForm::LayOutAnchored(QWidget &container)
 void TForm::SetModalResult(int result)
 {
     m_modalResult = result;
-    if (m_modalLoop && result != core::mrNone)
+    if (m_modalLoop && result != pelquin::mrNone)
         m_modalLoop->quit();
 }
 
 int TForm::ShowModal()
 {
     if (m_modalLoop || !isWindow())
-        return core::mrNone;
+        return pelquin::mrNone;
     QPointer<TForm> self(this);
-    m_modalResult = core::mrNone;
+    m_modalResult = pelquin::mrNone;
     m_modalOwner = QApplication::activeWindow();
     const Qt::WindowModality modality = windowModality();
     setWindowModality(Qt::ApplicationModal);
@@ -140,7 +140,7 @@ int TForm::ShowModal()
     activateWindow();
     loop.exec(QEventLoop::DialogExec);
     if (!self)
-        return core::mrCancel;
+        return pelquin::mrCancel;
     m_modalLoop = nullptr;
     hide();
     setWindowModality(modality);
@@ -156,8 +156,8 @@ void TForm::hideEvent(QHideEvent *event)
     // A window the window manager minimises is hidden as well: that ends nothing.
     if (!m_modalLoop || event->spontaneous())
         return;
-    if (m_modalResult == core::mrNone)
-        m_modalResult = core::mrCancel;
+    if (m_modalResult == pelquin::mrNone)
+        m_modalResult = pelquin::mrCancel;
     m_modalLoop->quit();
 }
 
@@ -224,4 +224,4 @@ void TForm::FocusFirstTabStop()
     }
 }
 
-} // namespace components
+} // namespace pelquin

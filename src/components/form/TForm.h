@@ -1,9 +1,9 @@
 #pragma once
 
-#include "components/controls/ModalResultTarget.h"
-#include "components/layout/ClassRegistry.h"
+#include "pelquin/controls/ModalResultTarget.h"
+#include "pelquin/layout/ClassRegistry.h"
 
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
 
 #include <QHash>
 #include <QPointer>
@@ -11,7 +11,7 @@
 
 class QEventLoop;
 
-namespace components {
+namespace pelquin {
 
 class BalloonHintController;
 class TBalloonHint;
@@ -30,9 +30,9 @@ class TForm : public QWidget, public ModalResultTarget
 public:
     explicit TForm(QWidget *parent = nullptr);
 
-    // What the form closed with, when it was shown by ShowModal(): core::mrNone while it runs.
+    // What the form closed with, when it was shown by ShowModal(): pelquin::mrNone while it runs.
     int ModalResult() const { return m_modalResult; }
-    // A result other than core::mrNone ends ShowModal() once the event that set it is handled.
+    // A result other than pelquin::mrNone ends ShowModal() once the event that set it is handled.
     void SetModalResult(int result) override;
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool show) { m_showHint = show; }
@@ -47,9 +47,9 @@ public:
 
     // Shows the form application modal, every other window of the program blocked, and returns
     // once it closes: with the ModalResult a button gave it (TButton::SetModalResult), or with
-    // core::mrCancel when it was closed otherwise (its close box, Alt+F4, hide()). The form is
+    // pelquin::mrCancel when it was closed otherwise (its close box, Alt+F4, hide()). The form is
     // hidden again, and the window that was active gets the keyboard back. A form inside another
-    // widget, or one already showing modally, returns core::mrNone at once.
+    // widget, or one already showing modally, returns pelquin::mrNone at once.
     int ShowModal();
 
 signals:
@@ -97,4 +97,4 @@ private:
     QHash<TBalloonHint *, QPointer<BalloonHintController>> m_hintControllers;
 };
 
-} // namespace components
+} // namespace pelquin

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 // One cell, known by its row and column in the grid: cells are only ever added or taken away at
@@ -271,4 +271,4 @@ QAccessibleInterface *StringGridAccessibleFactory(const QString &className, QObj
     return nullptr;
 }
 
-} // namespace components
+} // namespace pelquin

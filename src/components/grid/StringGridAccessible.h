@@ -4,7 +4,7 @@ class QAccessibleInterface;
 class QObject;
 class QString;
 
-namespace components {
+namespace pelquin {
 
 // What a screen reader reads of a string grid: a table of its cells, each with its text, its
 // place, and whether it is selected or current. The fixed rows are the table's column headers, so
@@ -13,4 +13,4 @@ namespace components {
 // accessibility interfaces. Installed with QAccessible::installFactory.
 QAccessibleInterface *StringGridAccessibleFactory(const QString &className, QObject *object);
 
-} // namespace components
+} // namespace pelquin

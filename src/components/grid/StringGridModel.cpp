@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 // Where a cell sits among the cells stored row after row, in size_t from the start: a grid of many
@@ -125,4 +125,4 @@ void StringGridModel::SetCell(int column, int row, const QString &text)
     emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
-} // namespace components
+} // namespace pelquin

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace components {
+namespace pelquin {
 
 // The cells of a string grid, row after row. Rows are cheap: one string each per column, and
 // adding a row touches nothing already there.
@@ -39,4 +39,4 @@ private:
     std::vector<QString> m_cells;
 };
 
-} // namespace components
+} // namespace pelquin

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace components {
+namespace pelquin {
 
 int StringGridRows::Top(int row) const
 {
@@ -52,4 +52,4 @@ int StringGridRows::TopRowShowing(int row, int viewHeight) const
     return std::clamp(top, fixedRows, MaxTopRow(viewHeight));
 }
 
-} // namespace components
+} // namespace pelquin

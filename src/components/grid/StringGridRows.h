@@ -1,6 +1,6 @@
 #pragma once
 
-namespace components {
+namespace pelquin {
 
 // Where the rows of a string grid sit in its view. Every row has the same height; the fixed rows
 // stay at the top and the normal rows scroll beneath them a whole row at a time, so the view is
@@ -27,4 +27,4 @@ struct StringGridRows
     int TopRowShowing(int row, int viewHeight) const;
 };
 
-} // namespace components
+} // namespace pelquin

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 constexpr int GridLine = 1; // the line right of and below every cell, inside its place
@@ -425,4 +425,4 @@ void TStringGrid::KeepCurrentCellOnANormalRow()
         selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
 }
 
-} // namespace components
+} // namespace pelquin

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/layout/Anchoring.h"
-#include "components/layout/Hintable.h"
+#include "pelquin/layout/Anchoring.h"
+#include "pelquin/layout/Hintable.h"
 
 #include "StringGridModel.h"
 #include "StringGridRows.h"
@@ -11,7 +11,7 @@
 #include <climits>
 #include <utility>
 
-namespace components {
+namespace pelquin {
 
 // A grid of text cells: fixed rows on top drawn in button face that never scroll, normal rows
 // that scroll beneath them a whole row at a time, one cell selected at a time and only ever on a
@@ -21,8 +21,8 @@ namespace components {
 class TStringGrid : public QAbstractItemView, public Anchorable, public Hintable<TStringGrid>
 {
     Q_OBJECT
-    Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
-    Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
@@ -102,4 +102,4 @@ private:
     bool m_mouseDown = false; // a press on a cell, until its release
 };
 
-} // namespace components
+} // namespace pelquin

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace components {
+namespace pelquin {
 
 BalloonHintController::BalloonHintController(TBalloonHint &balloon,
                                              std::function<bool(const QWidget &)> hintsShown)
@@ -114,4 +114,4 @@ void BalloonHintController::HideBalloon(HintStateMachine::Hiding how)
         m_balloon.HideHint();
 }
 
-} // namespace components
+} // namespace pelquin

@@ -2,7 +2,7 @@
 
 #include "HintStateMachine.h"
 
-#include "components/platform/PointerTracker.h"
+#include "pelquin/platform/PointerTracker.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +10,7 @@
 
 #include <functional>
 
-namespace components {
+namespace pelquin {
 
 class TBalloonHint;
 
@@ -47,4 +47,4 @@ private:
     PointerTracker m_pointer;
 };
 
-} // namespace components
+} // namespace pelquin

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace components {
+namespace pelquin {
 
 BalloonPlacement PlaceBalloon(QPoint pointer, QSize body, QRect screen, int stemHeight,
                               int stemInset)
@@ -23,4 +23,4 @@ BalloonPlacement PlaceBalloon(QPoint pointer, QSize body, QRect screen, int stem
     return {QRect(left, top, width, height), pointer - QPoint(left, top), above, stemRight};
 }
 
-} // namespace components
+} // namespace pelquin

@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace components {
+namespace pelquin {
 
 struct BalloonPlacement
 {
@@ -20,4 +20,4 @@ struct BalloonPlacement
 BalloonPlacement PlaceBalloon(QPoint pointer, QSize body, QRect screen, int stemHeight,
                               int stemInset);
 
-} // namespace components
+} // namespace pelquin

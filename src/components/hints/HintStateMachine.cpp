@@ -1,6 +1,6 @@
 #include "HintStateMachine.h"
 
-namespace components {
+namespace pelquin {
 
 HintStateMachine::HintStateMachine(Effects &effects, int delayMs, int hideAfterMs)
     : m_effects(effects), m_delayMs(delayMs), m_hideAfterMs(hideAfterMs)
@@ -131,4 +131,4 @@ void HintStateMachine::TimerElapsed(Timer timer)
     }
 }
 
-} // namespace components
+} // namespace pelquin

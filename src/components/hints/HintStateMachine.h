@@ -1,6 +1,6 @@
 #pragma once
 
-namespace components {
+namespace pelquin {
 
 // When a hint balloon shows and hides, decided from pointer and timer events alone. The timers
 // and the balloon itself sit behind Effects, so the rules can be driven without waiting.
@@ -60,4 +60,4 @@ private:
     Control m_control = nullptr;
 };
 
-} // namespace components
+} // namespace pelquin

@@ -1,14 +1,14 @@
 #include "TBalloonHint.h"
 
-#include "components/look/VisualStyles.h"
-#include "components/platform/AccessibleState.h"
-#include "components/platform/Popups.h"
+#include "pelquin/look/VisualStyles.h"
+#include "pelquin/platform/AccessibleState.h"
+#include "pelquin/platform/Popups.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 constexpr int StemHeight = 12;
@@ -255,4 +255,4 @@ void TBalloonHint::paintEvent(QPaintEvent *)
     painter.drawText(text, Qt::TextWordWrap, m_title);
 }
 
-} // namespace components
+} // namespace pelquin

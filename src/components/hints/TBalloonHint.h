@@ -5,7 +5,7 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
-namespace components {
+namespace pelquin {
 
 // The pop-up of a hint: a balloon with a stem pointing at the mouse pointer that fades in and
 // out, or a plain pale yellow rectangle that simply appears and disappears when visual styles are
@@ -76,4 +76,4 @@ private:
     QVariantAnimation m_fade;
 };
 
-} // namespace components
+} // namespace pelquin

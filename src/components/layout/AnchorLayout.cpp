@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace components {
+namespace pelquin {
 
 using Anchoring::akBottom;
 using Anchoring::akLeft;
@@ -98,4 +98,4 @@ void AnchorLayout::setGeometry(const QRect &rect)
     }
 }
 
-} // namespace components
+} // namespace pelquin

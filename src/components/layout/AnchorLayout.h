@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace components {
+namespace pelquin {
 
 // Where a control designed at `design` in a window designed at `designSize` goes in a client area
 // of `client`: it keeps its distance to the edges it is anchored to, stretching when anchored to
@@ -47,4 +47,4 @@ private:
     std::vector<Placed> m_placed;
 };
 
-} // namespace components
+} // namespace pelquin

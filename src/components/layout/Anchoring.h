@@ -5,7 +5,7 @@
 // How a control keeps its place when its window is resized: the Anchors and Align properties any
 // control of a layout may carry. Registered with Qt's meta-object system so that a layout's
 // values are checked by name when it is read.
-namespace components::Anchoring {
+namespace pelquin::Anchoring {
 Q_NAMESPACE
 
 // The window edges a control keeps its design distance to; without anchors, the left and the top.
@@ -17,16 +17,16 @@ Q_FLAG_NS(Anchors)
 enum Align { alNone, alBottom };
 Q_ENUM_NS(Align)
 
-} // namespace components::Anchoring
+} // namespace pelquin::Anchoring
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(components::Anchoring::Anchors)
+Q_DECLARE_OPERATORS_FOR_FLAGS(pelquin::Anchoring::Anchors)
 
-namespace components {
+namespace pelquin {
 
 // The Anchors and Align a control of a form carries. Each control class declares the two as Qt
 // properties of its own, so that Qt Designer offers them for editing and QUiLoader sets them:
-//     Q_PROPERTY(components::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
-//     Q_PROPERTY(components::Anchoring::Align Align READ Align WRITE SetAlign)
+//     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+//     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
 class Anchorable
 {
 public:
@@ -40,4 +40,4 @@ private:
     Anchoring::Align m_align = Anchoring::alNone;
 };
 
-} // namespace components
+} // namespace pelquin

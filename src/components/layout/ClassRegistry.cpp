@@ -1,6 +1,6 @@
 #include "ClassRegistry.h"
 
-namespace components {
+namespace pelquin {
 
 QWidget *ClassRegistry::Create(const QString &className, QWidget *parent) const
 {
@@ -8,4 +8,4 @@ QWidget *ClassRegistry::Create(const QString &className, QWidget *parent) const
     return factory == m_factories.cend() ? nullptr : (*factory)(parent);
 }
 
-} // namespace components
+} // namespace pelquin

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace components {
+namespace pelquin {
 
 // Which class builds each class name of a stored layout. A class registered later under a name
 // shadows the earlier one, so a unit can put its own kind of control in place of the kit's
@@ -28,4 +28,4 @@ private:
     QHash<QString, Factory> m_factories;
 };
 
-} // namespace components
+} // namespace pelquin

@@ -2,16 +2,16 @@
 
 #include "LayoutReader.h"
 
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
 
 #include <QFile>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 [[noreturn]] void FailLoading(const QString &path, const QString &why)
 {
-    throw core::Exception(
+    throw pelquin::Exception(
         QStringLiteral("Cannot load the layout %1, %2").arg(path, why).toUtf8().toStdString());
 }
 
@@ -31,19 +31,19 @@ LoadedLayout LoadFormLayout(QWidget &form, const ClassRegistry &registry, const 
 {
     // QFile warns on its own about an empty name; the kit says it once, as its own error.
     if (path.isEmpty())
-        throw core::Exception("Cannot load a layout without a file name");
+        throw pelquin::Exception("Cannot load a layout without a file name");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw core::Exception(QStringLiteral("Cannot read the layout %1: %2")
-                                  .arg(path, file.errorString())
-                                  .toUtf8()
-                                  .toStdString());
+        throw pelquin::Exception(QStringLiteral("Cannot read the layout %1: %2")
+                                     .arg(path, file.errorString())
+                                     .toUtf8()
+                                     .toStdString());
     try {
         const Layout layout = ReadLayout(file);
         return {path, layout.formLine, BuildLayout(form, registry, layout)};
-    } catch (const core::Exception &error) {
+    } catch (const pelquin::Exception &error) {
         FailLoading(path, QString::fromUtf8(error.what()));
     }
 }
 
-} // namespace components
+} // namespace pelquin

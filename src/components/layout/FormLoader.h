@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace components {
+namespace pelquin {
 
 class ClassRegistry;
 
@@ -20,12 +20,12 @@ struct LoadedLayout
 
     // The line `property` of `object` was written on, or else the form's line.
     int LineOf(const QObject &object, const QByteArray &property) const;
-    // Throws core::Exception "Cannot load the layout PATH, line N: why".
+    // Throws pelquin::Exception "Cannot load the layout PATH, line N: why".
     [[noreturn]] void Fail(int line, const QString &why) const;
 };
 
-// Reads a stored layout and builds it into the form. Throws core::Exception naming the file, and
+// Reads a stored layout and builds it into the form. Throws pelquin::Exception naming the file, and
 // the line and what went wrong there, or the system's reason when the file cannot be read.
 LoadedLayout LoadFormLayout(QWidget &form, const ClassRegistry &registry, const QString &path);
 
-} // namespace components
+} // namespace pelquin

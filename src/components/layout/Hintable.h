@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace components {
+namespace pelquin {
 
 // The Hint and ShowHint every control of a form carries. `Control` is the control's own class,
 // which declares the two as Qt properties with their change signals, so that a layout, Qt
@@ -44,4 +44,4 @@ private:
     bool m_showHint = true;
 };
 
-} // namespace components
+} // namespace pelquin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,7 +15,7 @@
 
 // A stored layout as read, before any widget exists: plain values, each with the line it was
 // written on, so that whoever builds from it can name the line of a fault it finds.
-namespace components {
+namespace pelquin {
 
 // The parts of a font a layout sets; the rest stay as the control's own font has them.
 struct FontParts
@@ -167,7 +167,8 @@ inline constexpr int kLargestWindow = 8192;
 // A fault in a layout, named at the line that wrote it, whether reading or building found it.
 [[noreturn]] inline void FailAtLine(int line, const QString &why)
 {
-    throw core::Exception(QStringLiteral("line %1: %2").arg(line).arg(why).toUtf8().toStdString());
+    throw pelquin::Exception(
+        QStringLiteral("line %1: %2").arg(line).arg(why).toUtf8().toStdString());
 }
 
-} // namespace components
+} // namespace pelquin

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 QMetaEnum EnumerationNamed(const QMetaObject &meta, const char *name)
@@ -42,9 +42,19 @@ QMetaEnum EnumerationOf(const QObject &object, const LayoutProperty &property)
     return kit.enumerator(index);
 }
 
+// The namespace the kit's classes had before 2.0, which forms saved by Designer then still carry
+// (components::Anchoring::akTop).
+QString KitScopeBefore2(const QString &fullScope)
+{
+    const QString kit = QStringLiteral("pelquin::");
+    return fullScope.startsWith(kit) ? QStringLiteral("components::") + fullScope.mid(kit.size())
+                                     : QString();
+}
+
 // Each key bare or qualified by its own class, as written by hand (TTaskDialog::tcbOk) or by
-// Designer 6.4 (components::TTaskDialog::tcbOk), and then by its enumeration's name, as Designer
-// 6.8 writes it (components::Anchoring::AnchorKind::akTop); never by another's.
+// Designer 6.4 (pelquin::TTaskDialog::tcbOk, or components:: before 2.0), and then by its
+// enumeration's name, as Designer 6.8 writes it (pelquin::Anchoring::AnchorKind::akTop); never by
+// another's.
 int KeysValue(const QMetaEnum &enumeration, const EnumerationKeys &written, const QString &what,
               int line)
 {
@@ -52,12 +62,15 @@ int KeysValue(const QMetaEnum &enumeration, const EnumerationKeys &written, cons
         FailAtLine(line, QStringLiteral("%1 is written as <%2>")
                              .arg(what, QLatin1String(enumeration.isFlag() ? "set" : "enum")));
     const QString fullScope = QString::fromLatin1(enumeration.scope()) + QStringLiteral("::");
+    const QString scopeBefore2 = KitScopeBefore2(fullScope);
     const QString scope = fullScope.section(QStringLiteral("::"), -2);
     const QString ownName = QString::fromLatin1(enumeration.enumName()) + QStringLiteral("::");
     int value = 0;
     for (QString key : written.keys) {
         if (key.startsWith(fullScope))
             key.remove(0, fullScope.size());
+        else if (!scopeBefore2.isEmpty() && key.startsWith(scopeBefore2))
+            key.remove(0, scopeBefore2.size());
         else if (key.startsWith(scope))
             key.remove(0, scope.size());
         if (key.startsWith(ownName))
@@ -606,4 +619,4 @@ PropertyLines BuildLayout(QWidget &window, const ClassRegistry &registry, const 
     return LayoutBuilder(window, registry).Build(layout);
 }
 
-} // namespace components
+} // namespace pelquin

@@ -8,7 +8,7 @@
 class QObject;
 class QWidget;
 
-namespace components {
+namespace pelquin {
 
 class ClassRegistry;
 
@@ -18,8 +18,8 @@ using PropertyLines = QHash<const QObject *, QHash<QByteArray, int>>;
 
 // Builds a read layout into a window: its top element is the window itself, every other control
 // comes from the class registry, Qt layouts place the controls inside them, and the connections
-// bind handlers by name. Throws core::Exception "line N: what" at the first control, layout,
+// bind handlers by name. Throws pelquin::Exception "line N: what" at the first control, layout,
 // value or name the program does not have, and at a second use of a name.
 PropertyLines BuildLayout(QWidget &window, const ClassRegistry &registry, const Layout &layout);
 
-} // namespace components
+} // namespace pelquin

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 using Names = std::initializer_list<const char *>;
@@ -490,4 +490,4 @@ Layout ReadLayout(QIODevice &file)
     return LayoutReader(file).Read();
 }
 
-} // namespace components
+} // namespace pelquin

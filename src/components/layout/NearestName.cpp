@@ -4,7 +4,7 @@
 #include <numeric>
 #include <vector>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 // Levenshtein's distance over one row of the table at a time.
@@ -43,4 +43,4 @@ QByteArray NearestName(const QByteArray &written, const QByteArrayList &names)
     return near ? nearest : QByteArray();
 }
 
-} // namespace components
+} // namespace pelquin

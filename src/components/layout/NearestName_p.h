@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
-namespace components {
+namespace pelquin {
 
 // Of `names`, the one a person most likely meant by `written`: the fewest letters to add, drop or
 // change, case aside; the first of equals. Empty when none is near enough to be a slip of the
 // hand (more than a third of the letters changed, and more than one).
 QByteArray NearestName(const QByteArray &written, const QByteArrayList &names);
 
-} // namespace components
+} // namespace pelquin

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 double Linear(double channel)
@@ -53,4 +53,4 @@ QColor ReadableOn(const QColor &preferred, const QColor &background)
     return towards;
 }
 
-} // namespace components
+} // namespace pelquin

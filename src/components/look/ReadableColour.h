@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-namespace components {
+namespace pelquin {
 
 // The contrast between two colours as the Web Content Accessibility Guidelines measure it, from 1
 // (the same luminance) to 21 (black on white).
@@ -16,4 +16,4 @@ inline constexpr double ReadableContrast = 4.5;
 // chosen for a light palette keeps as much of its hue as it can on a dark one.
 QColor ReadableOn(const QColor &preferred, const QColor &background);
 
-} // namespace components
+} // namespace pelquin

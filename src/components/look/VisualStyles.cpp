@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
-namespace components {
+namespace pelquin {
 
 bool VisualStylesEnabled()
 {
@@ -11,4 +11,4 @@ bool VisualStylesEnabled()
            0;
 }
 
-} // namespace components
+} // namespace pelquin

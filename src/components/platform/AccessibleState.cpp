@@ -4,7 +4,7 @@
 
 #include <QAccessibleEvent>
 
-namespace components {
+namespace pelquin {
 
 void NotifyStateChanged(QAccessibleInterface *accessible, QAccessible::State changed)
 {
@@ -15,4 +15,4 @@ void NotifyStateChanged(QAccessibleInterface *accessible, QAccessible::State cha
     SendAtSpiStates(accessible, changed);
 }
 
-} // namespace components
+} // namespace pelquin

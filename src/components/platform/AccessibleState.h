@@ -4,7 +4,7 @@
 
 class QAccessibleInterface;
 
-namespace components {
+namespace pelquin {
 
 // Tells assistive technology that states of `accessible` changed (`changed` marks which), as a
 // QAccessibleStateChangeEvent does. Qt's AT-SPI bridge passes on a change only of checked,
@@ -15,4 +15,4 @@ namespace components {
 // passes over it.)
 void NotifyStateChanged(QAccessibleInterface *accessible, QAccessible::State changed);
 
-} // namespace components
+} // namespace pelquin

@@ -4,7 +4,7 @@
 #include <QAccessibleEvent>
 #include <QString>
 
-namespace components {
+namespace pelquin {
 
 void AnnouncePolitely(QObject *source, const QString &message)
 {
@@ -18,4 +18,4 @@ void AnnouncePolitely(QObject *source, const QString &message)
 #endif
 }
 
-} // namespace components
+} // namespace pelquin

@@ -3,10 +3,10 @@
 class QObject;
 class QString;
 
-namespace components {
+namespace pelquin {
 
 // Has a screen reader say `message` politely, once it has said what it is saying, as news from
 // `source`: where Qt offers announcements (Qt 6.8 on); before, nothing.
 void AnnouncePolitely(QObject *source, const QString &message);
 
-} // namespace components
+} // namespace pelquin

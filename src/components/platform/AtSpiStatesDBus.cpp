@@ -7,7 +7,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 // What Qt's bridge names its connection to the accessibility bus, and how it names objects on it
@@ -60,4 +60,4 @@ void SendAtSpiStates(QAccessibleInterface *accessible, QAccessible::State change
     }
 }
 
-} // namespace components
+} // namespace pelquin

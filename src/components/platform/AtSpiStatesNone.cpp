@@ -1,7 +1,7 @@
 #include "AtSpiStates_p.h"
 
-namespace components {
+namespace pelquin {
 
 void SendAtSpiStates(QAccessibleInterface *, QAccessible::State) {}
 
-} // namespace components
+} // namespace pelquin

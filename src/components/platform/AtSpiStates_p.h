@@ -4,11 +4,11 @@
 
 class QAccessibleInterface;
 
-namespace components {
+namespace pelquin {
 
 // Sends AT-SPI's state-changed events for the states in `changed` that Qt's bridge leaves out,
 // with their values now (invisible as AT-SPI's visible); nothing where the bridge is not connected,
 // or without Qt D-Bus.
 void SendAtSpiStates(QAccessibleInterface *accessible, QAccessible::State changed);
 
-} // namespace components
+} // namespace pelquin

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-namespace components {
+namespace pelquin {
 
 DisplayServer CurrentDisplayServer()
 {
@@ -19,4 +19,4 @@ DisplayServer CurrentDisplayServer()
     return DisplayServer::Other;
 }
 
-} // namespace components
+} // namespace pelquin

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace components {
+namespace pelquin {
 
 // The display server the program's windows are on, as Qt's platform plugin tells it. Only the
 // platform folder asks: the rest of the kit asks the questions this folder answers.
@@ -10,4 +10,4 @@ enum class DisplayServer { X11, Wayland, Windows, MacOS, Other };
 
 DisplayServer CurrentDisplayServer();
 
-} // namespace components
+} // namespace pelquin

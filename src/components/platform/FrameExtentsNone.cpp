@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace components {
+namespace pelquin {
 
 // Built where libxcb is not found: no X window manager's frame is ever announced.
 std::unique_ptr<QObject> WatchFrameExtents(const QWindow &, std::function<void(QMargins)>)
@@ -10,4 +10,4 @@ std::unique_ptr<QObject> WatchFrameExtents(const QWindow &, std::function<void(Q
     return nullptr;
 }
 
-} // namespace components
+} // namespace pelquin

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <optional>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
@@ -105,4 +105,4 @@ std::unique_ptr<QObject> WatchFrameExtents(const QWindow &window,
     return watch;
 }
 
-} // namespace components
+} // namespace pelquin

@@ -8,7 +8,7 @@
 class QObject;
 class QWindow;
 
-namespace components {
+namespace pelquin {
 
 // Tells `framed`, once, what a window manager on X has put around a top-level window: the frame
 // extents it announces on the window (_NET_FRAME_EXTENTS) once it has settled on a frame. Qt
@@ -18,4 +18,4 @@ namespace components {
 std::unique_ptr<QObject> WatchFrameExtents(const QWindow &window,
                                            std::function<void(QMargins)> framed);
 
-} // namespace components
+} // namespace pelquin

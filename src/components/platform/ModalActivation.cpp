@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace components {
+namespace pelquin {
 
 void HandActivationToBlockingModal(QWidget &window)
 {
@@ -25,4 +25,4 @@ void HandActivationToBlockingModal(QWidget &window)
         Qt::QueuedConnection);
 }
 
-} // namespace components
+} // namespace pelquin

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace components {
+namespace pelquin {
 
 // Hands activation on to the modal window that blocks `window`, if one does; for a window that
 // has just become active. A display server that learns nothing of modal windows from Qt may
@@ -10,4 +10,4 @@ namespace components {
 // the keyboard belongs to the modal window.
 void HandActivationToBlockingModal(QWidget &window);
 
-} // namespace components
+} // namespace pelquin

@@ -3,7 +3,7 @@
 #include <QCursor>
 #include <QEnterEvent>
 
-namespace components {
+namespace pelquin {
 
 void PointerTracker::Entered(const QEnterEvent &event)
 {
@@ -17,4 +17,4 @@ QPoint PointerTracker::Position() const
     return cursor != m_cursorAtEntry ? cursor : m_enteredAt;
 }
 
-} // namespace components
+} // namespace pelquin

@@ -4,7 +4,7 @@
 
 class QEnterEvent;
 
-namespace components {
+namespace pelquin {
 
 // Where the pointer is over a control it has entered. Some platforms (Wayland) update the
 // cursor's position on motion only: a pointer that jumped onto a control, or a window opened
@@ -21,4 +21,4 @@ private:
     QPoint m_cursorAtEntry; // where the cursor was said to be then
 };
 
-} // namespace components
+} // namespace pelquin

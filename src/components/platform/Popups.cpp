@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace components {
+namespace pelquin {
 
 bool WindowOpacityShows()
 {
@@ -37,4 +37,4 @@ QRect PopupArea(const QWidget *owner, QPoint pointer)
     return (screen ? screen : QGuiApplication::primaryScreen())->geometry();
 }
 
-} // namespace components
+} // namespace pelquin

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace components {
+namespace pelquin {
 
 // Whether a window's opacity shows. Some Wayland compositors ignore it, and a platform module
 // without a display server (offscreen) cannot show it: a pop-up that fades there paints itself
@@ -22,4 +22,4 @@ bool ShownPopupsMove();
 // the pop-up keeps within its window, which the compositor keeps on the screen.
 QRect PopupArea(const QWidget *owner, QPoint pointer);
 
-} // namespace components
+} // namespace pelquin

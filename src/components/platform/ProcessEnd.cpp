@@ -9,7 +9,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-namespace components {
+namespace pelquin {
 
 void EndAtOnceOnWayland(int exitCode)
 {
@@ -24,4 +24,4 @@ void EndAtOnceOnWayland(int exitCode)
     std::_Exit(exitCode);
 }
 
-} // namespace components
+} // namespace pelquin

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace components {
+namespace pelquin {
 
 // On Wayland, ends the process at once with `exitCode`, leaving the forms, the application object
 // and the connection to the compositor for the system to reclaim; elsewhere it returns, and the
@@ -12,4 +12,4 @@ namespace components {
 // is a process without a window that never ends. A busy machine makes it likelier.
 void EndAtOnceOnWayland(int exitCode);
 
-} // namespace components
+} // namespace pelquin

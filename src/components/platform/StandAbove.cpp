@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 class TransientParentOnShow : public QObject
@@ -34,4 +34,4 @@ void StandAbove(QWidget &window, QWidget *below)
         window.installEventFilter(new TransientParentOnShow(window, below));
 }
 
-} // namespace components
+} // namespace pelquin

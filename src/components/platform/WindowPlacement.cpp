@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace components {
+namespace pelquin {
 namespace {
 
 // The same as CentreOnScreen for a frame whose extents are known before Qt's own idea of the
@@ -84,4 +84,4 @@ void CentreOnScreenOnceFramed(QWidget &window)
         new CentringOnceFramed(window);
 }
 
-} // namespace components
+} // namespace pelquin

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace components {
+namespace pelquin {
 
 // Whether the window system places the windows itself and keeps their places from the program
 // (Wayland): there a program is not told where its windows are, and a place it asks for would
@@ -18,4 +18,4 @@ void CentreOnScreen(QWidget &window);
 // on its frame, which it puts around the window only after it is mapped.
 void CentreOnScreenOnceFramed(QWidget &window);
 
-} // namespace components
+} // namespace pelquin

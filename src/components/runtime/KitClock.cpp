@@ -1,15 +1,16 @@
 #include "KitClock.h"
 
-#include "core/Replaceable.h"
+#include "pelquin/core/Replaceable.h"
 
 #include <QElapsedTimer>
 
 #include <utility>
 
-namespace components {
+namespace pelquin {
 namespace {
 
-using KitMillisecondsSources = core::Replaceable<struct KitMillisecondsSeam, KitMillisecondsSource>;
+using KitMillisecondsSources =
+    pelquin::Replaceable<struct KitMillisecondsSeam, KitMillisecondsSource>;
 
 qint64 RealMilliseconds()
 {
@@ -34,4 +35,4 @@ KitMillisecondsSource SetKitMillisecondsSource(KitMillisecondsSource source)
     return KitMillisecondsSources::Replace(std::move(source));
 }
 
-} // namespace components
+} // namespace pelquin

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace components {
+namespace pelquin {
 
 // Milliseconds on a monotonic clock, for the kit's own timing (type-ahead pauses). Tests replace
 // it so that no test has to wait for real time to pass.
@@ -15,4 +15,4 @@ using KitMillisecondsSource = std::function<qint64()>;
 // Replaces the clock and returns the one it replaced; an empty source restores the real clock.
 KitMillisecondsSource SetKitMillisecondsSource(KitMillisecondsSource source);
 
-} // namespace components
+} // namespace pelquin

@@ -1,15 +1,15 @@
 #include "RunHandler.h"
 
-#include "core/Replaceable.h"
+#include "pelquin/core/Replaceable.h"
 
 #include <QtGlobal>
 
 #include <utility>
 
-namespace components {
+namespace pelquin {
 namespace {
 
-using ErrorReports = core::Replaceable<struct ErrorReportSeam, ErrorReport>;
+using ErrorReports = pelquin::Replaceable<struct ErrorReportSeam, ErrorReport>;
 
 } // namespace
 
@@ -30,4 +30,4 @@ ErrorReport SetErrorReport(ErrorReport report)
     return ErrorReports::Replace(std::move(report));
 }
 
-} // namespace components
+} // namespace pelquin

@@ -3,7 +3,7 @@
 #include <exception>
 #include <functional>
 
-namespace components {
+namespace pelquin {
 
 // Runs a piece of the program's own code called from an event: an error it raises goes to the
 // error report here, so it never unwinds through Qt's event loop.
@@ -15,4 +15,4 @@ using ErrorReport = std::function<void(const std::exception &error)>;
 // and returns the one it replaced. With none installed an error is written to the log.
 ErrorReport SetErrorReport(ErrorReport report);
 
-} // namespace components
+} // namespace pelquin

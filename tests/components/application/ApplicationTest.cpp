@@ -1,7 +1,7 @@
 #include "TestForm.h"
 
-#include "components/application/TApplication.h"
-#include "core/Exception.h"
+#include "pelquin/application/TApplication.h"
+#include "pelquin/core/Exception.h"
 #include "support/ModalWatcher.h"
 #include "support/RowName.h"
 
@@ -14,7 +14,7 @@
 
 #include <unistd.h>
 
-using components::TApplication;
+using pelquin::TApplication;
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST(Application, anErrorInAHandlerIsReportedAndTheProgramCarriesOn)
     int handled = 0;
     form.onButton1Click = [&] {
         ++handled;
-        throw core::Exception("The handler failed");
+        throw pelquin::Exception("The handler failed");
     };
 
     ModalWatcher watcher;
@@ -120,12 +120,11 @@ TEST(Application, anErrorInAHandlerIsReportedAndTheProgramCarriesOn)
 
     EXPECT_EQ(handled, 2);
     // Said on standard error too, for a terminal or a log.
-    const std::string line =
-        components::Application->Title().toStdString() + ": The handler failed\n";
+    const std::string line = pelquin::Application->Title().toStdString() + ": The handler failed\n";
     EXPECT_EQ(standardError.Text(), line + line);
     ASSERT_EQ(watcher.seen().size(), 2u);
     for (const auto &shown : watcher.seen()) {
-        EXPECT_EQ(shown.title, components::Application->Title());
+        EXPECT_EQ(shown.title, pelquin::Application->Title());
         EXPECT_EQ(shown.text, QStringLiteral("The handler failed."));
         EXPECT_EQ(shown.icon, QMessageBox::Critical);
     }

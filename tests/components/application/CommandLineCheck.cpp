@@ -1,7 +1,7 @@
 // One application object per process, so each way of taking the command line runs as a process
 // of its own: `CommandLineCheck passed` and `CommandLineCheck ignored` (ctest runs both).
 
-#include "components/application/TApplication.h"
+#include "pelquin/application/TApplication.h"
 
 #include <QGuiApplication>
 #include <QStyle>
@@ -29,9 +29,9 @@ int main(int argc, char *argv[])
     char *qtArgv[] = {program, platform, offscreen, style, windows, reverse, own, nullptr};
     int qtArgc = 7;
     qputenv("QT_QPA_PLATFORM", "minimal");
-    components::TApplication application(qtArgc, qtArgv,
-                                         passed ? components::TApplication::CommandLine::PassedToQt
-                                                : components::TApplication::CommandLine::Ignored);
+    pelquin::TApplication application(qtArgc, qtArgv,
+                                      passed ? pelquin::TApplication::CommandLine::PassedToQt
+                                             : pelquin::TApplication::CommandLine::Ignored);
     const bool qtTookItsOptions = QGuiApplication::platformName() == QLatin1String("offscreen") &&
                                   QApplication::style()->name() == QLatin1String("windows") &&
                                   QGuiApplication::isRightToLeft();

@@ -1,8 +1,8 @@
 #include "support/RowName.h"
 #include "support/ScopedSource.h"
 
-#include "components/controls/TComboBox.h"
-#include "components/runtime/KitClock.h"
+#include "pelquin/controls/TComboBox.h"
+#include "pelquin/runtime/KitClock.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +43,9 @@ protected:
     }
 
     qint64 nowMs = 10'000;
-    const ScopedSource<components::KitMillisecondsSource, components::SetKitMillisecondsSource>
-        clock{[this] { return nowMs; }};
-    components::TComboBox combo;
+    const ScopedSource<pelquin::KitMillisecondsSource, pelquin::SetKitMillisecondsSource> clock{
+        [this] { return nowMs; }};
+    pelquin::TComboBox combo;
 };
 
 struct Typing

@@ -1,4 +1,4 @@
-#include "components/controls/TLabeledEdit.h"
+#include "pelquin/controls/TLabeledEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using components::TLabeledEdit;
+using pelquin::TLabeledEdit;
 
 TEST(LabeledEdit, itsLabelFollowsItIntoAParentAndGoesWithIt)
 {

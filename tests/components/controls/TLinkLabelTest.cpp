@@ -1,4 +1,4 @@
-#include "components/controls/TLinkLabel.h"
+#include "pelquin/controls/TLinkLabel.h"
 
 #include "support/ClassicStyle.h"
 #include "support/RowName.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using components::TLinkLabel;
+using pelquin::TLinkLabel;
 
 const QString Given = QStringLiteral("read <a href=\"https://example.org/\">the manual</a>");
 

@@ -1,4 +1,4 @@
-#include "components/controls/TTrackBar.h"
+#include "pelquin/controls/TTrackBar.h"
 
 #include "support/RowName.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using components::TTrackBar;
+using pelquin::TTrackBar;
 
 // Puts the application's style back however the test ends.
 class ApplicationStyleRestored

@@ -1,4 +1,4 @@
-#include "components/dialogs/TTaskDialog.h"
+#include "pelquin/dialogs/TTaskDialog.h"
 
 #include "support/ModalWatcher.h"
 #include "support/RowName.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using components::TTaskDialog;
+using pelquin::TTaskDialog;
 
 struct DefaultButton
 {

@@ -3,10 +3,10 @@
 #include "support/RowName.h"
 #include "support/StaysAbsent.h"
 
-#include "components/controls/TCheckBox.h"
-#include "components/form/StandardClasses.h"
-#include "components/hints/TBalloonHint.h"
-#include "components/layout/ClassRegistry.h"
+#include "pelquin/controls/TCheckBox.h"
+#include "pelquin/form/StandardClasses.h"
+#include "pelquin/hints/TBalloonHint.h"
+#include "pelquin/layout/ClassRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-using components::TBalloonHint;
+using pelquin::TBalloonHint;
 
 class ControlHint : public testing::TestWithParam<const char *>
 {
@@ -28,8 +28,8 @@ class ControlHint : public testing::TestWithParam<const char *>
 // the hint is also what a screen reader reads as the control's description.
 TEST_P(ControlHint, isAPropertyThatSaysWhenItChanges)
 {
-    components::ClassRegistry classes;
-    components::RegisterStandardClasses(classes);
+    pelquin::ClassRegistry classes;
+    pelquin::RegisterStandardClasses(classes);
     std::unique_ptr<QWidget> control(classes.Create(QString::fromLatin1(GetParam()), nullptr));
     ASSERT_NE(control, nullptr);
     const QMetaObject *meta = control->metaObject();
@@ -64,7 +64,7 @@ TEST(FormHints, aControlMadeInCodeGetsTheBalloonByOneCall)
     form.SetShowHint(true);
     auto *balloon = new TBalloonHint(&form);
     balloon->SetDelay(0);
-    auto *box = new components::TCheckBox(QStringLiteral("made in code"), &form);
+    auto *box = new pelquin::TCheckBox(QStringLiteral("made in code"), &form);
     box->setGeometry(100, 10, 90, 20);
     box->SetHint(QStringLiteral("a hint given in code"));
     form.AttachHint(box, balloon);
@@ -91,7 +91,7 @@ TEST(FormHints, aControlWhoseShowHintIsOffShowsNoBalloon)
     form.SetShowHint(true);
     auto *balloon = new TBalloonHint(&form);
     balloon->SetDelay(0);
-    auto *box = new components::TCheckBox(QStringLiteral("quiet"), &form);
+    auto *box = new pelquin::TCheckBox(QStringLiteral("quiet"), &form);
     box->setGeometry(100, 10, 90, 20);
     box->SetHint(QStringLiteral("never shown"));
     box->SetShowHint(false);

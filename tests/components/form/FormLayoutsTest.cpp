@@ -1,11 +1,11 @@
 // Small layouts as Designer writes them for the kit's classes, loaded by a form from a file: what
 // they hold is built, and anything else is an error at its file and line.
-#include "components/controls/TButton.h"
-#include "components/controls/TComboBox.h"
-#include "components/form/StandardClasses.h"
-#include "components/form/TForm.h"
+#include "pelquin/controls/TButton.h"
+#include "pelquin/controls/TComboBox.h"
+#include "pelquin/form/StandardClasses.h"
+#include "pelquin/form/TForm.h"
 
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +22,15 @@
 
 namespace {
 
-using components::TButton;
-using components::TForm;
+using pelquin::TButton;
+using pelquin::TForm;
 
 class LayoutForm : public TForm
 {
 public:
     explicit LayoutForm(const QString &path)
     {
-        components::RegisterStandardClasses(Classes());
+        pelquin::RegisterStandardClasses(Classes());
         LoadLayout(path);
         Created();
     }
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "</property></item>\n"
                     "  </widget>\n",
                     [](LayoutForm &form) {
-                        auto &list = Child<components::TComboBox>(form, "List");
+                        auto &list = Child<pelquin::TComboBox>(form, "List");
                         EXPECT_EQ(list.count(), 2);
                         EXPECT_EQ(list.itemText(0), QStringLiteral("One"));
                         EXPECT_EQ(list.currentText(), QStringLiteral("Two"));
@@ -309,7 +309,7 @@ TEST_P(FormLayoutFault, namesItsFileAndLine)
     try {
         LayoutForm form(file.Path());
         ADD_FAILURE() << "the layout was loaded";
-    } catch (const core::Exception &error) {
+    } catch (const pelquin::Exception &error) {
         EXPECT_EQ(std::string(error.what()), "Cannot load the layout " + file.Path().toStdString() +
                                                  ", " + GetParam().message);
     }

@@ -1,6 +1,6 @@
 #include "TestForm.h"
 
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST_P(FormLoadingFault, isAClearError)
     try {
         TestForm form(QString::fromLatin1(GetParam().layout));
         ADD_FAILURE() << GetParam().layout << " loaded";
-    } catch (const core::Exception &error) {
+    } catch (const pelquin::Exception &error) {
         EXPECT_EQ(std::string(error.what()), message);
     }
 }

@@ -1,4 +1,4 @@
-#include "components/form/TForm.h"
+#include "pelquin/form/TForm.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(FormShowing, aFormInsideAnotherWidgetStaysWhereItIsPut)
 {
     QWidget host;
     host.resize(600, 400);
-    auto *form = new components::TForm(&host);
+    auto *form = new pelquin::TForm(&host);
     form->setGeometry(10, 20, 300, 200);
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
@@ -26,7 +26,7 @@ TEST(FormShowing, aFormInsideAnotherWidgetStaysWhereItIsPut)
 // Escape and Enter still work.
 TEST(FormShowing, anActivatedBlockedFormHandsTheKeyboardToTheModalWindow)
 {
-    components::TForm form;
+    pelquin::TForm form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QDialog dialog(&form);

@@ -3,7 +3,7 @@
 #include "support/ModalWatcher.h"
 #include "support/RowName.h"
 
-#include "core/ModalResult.h"
+#include "pelquin/core/ModalResult.h"
 
 #include <gtest/gtest.h>
 
@@ -75,24 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Closing{"a click on OK",
                 [](QWidget *f) { QTest::mouseClick(Child(f, "Button1"), Qt::LeftButton); },
-                core::mrOk},
+                pelquin::mrOk},
         Closing{"a click on Cancel",
                 [](QWidget *f) { QTest::mouseClick(Child(f, "Button2"), Qt::LeftButton); },
-                core::mrCancel},
+                pelquin::mrCancel},
         Closing{"Enter in the edit clicks the default button",
-                [](QWidget *f) { KeyIn(f, "Edit1", Qt::Key_Return); }, core::mrOk},
+                [](QWidget *f) { KeyIn(f, "Edit1", Qt::Key_Return); }, pelquin::mrOk},
         Closing{"Esc in the edit clicks the cancel button",
-                [](QWidget *f) { KeyIn(f, "Edit1", Qt::Key_Escape); }, core::mrCancel},
+                [](QWidget *f) { KeyIn(f, "Edit1", Qt::Key_Escape); }, pelquin::mrCancel},
         Closing{"Enter on the focused cancel button clicks that button",
-                [](QWidget *f) { KeyIn(f, "Button2", Qt::Key_Return); }, core::mrCancel},
-        Closing{"the close box", [](QWidget *f) { f->close(); }, core::mrCancel}),
+                [](QWidget *f) { KeyIn(f, "Button2", Qt::Key_Return); }, pelquin::mrCancel},
+        Closing{"the close box", [](QWidget *f) { f->close(); }, pelquin::mrCancel}),
     support::RowNamed());
 
 // A button without a result leaves the form up: its handler runs and the form goes on.
 TEST(ShowModalButtons, aButtonWithoutAResultDoesNotEndTheForm)
 {
     TestForm form(QStringLiteral("modal.ui"));
-    form.Button1->SetModalResult(core::mrNone);
+    form.Button1->SetModalResult(pelquin::mrNone);
     int clicks = 0;
     form.onButton1Click = [&] { ++clicks; };
     bool stayed = false;
@@ -102,7 +102,7 @@ TEST(ShowModalButtons, aButtonWithoutAResultDoesNotEndTheForm)
         stayed = shown->isVisible();
         shown->close();
     });
-    EXPECT_EQ(form.ShowModal(), core::mrCancel);
+    EXPECT_EQ(form.ShowModal(), pelquin::mrCancel);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(stayed);
 }
@@ -116,8 +116,8 @@ TEST(ShowModalButtons, aFormAlreadyShowingModallyIsNotShownAgain)
         again = form.ShowModal();
         shown->close();
     });
-    EXPECT_EQ(form.ShowModal(), core::mrCancel);
-    EXPECT_EQ(again, core::mrNone);
+    EXPECT_EQ(form.ShowModal(), pelquin::mrCancel);
+    EXPECT_EQ(again, pelquin::mrNone);
 }
 
 } // namespace

@@ -1,14 +1,14 @@
-#include "components/form/StandardClasses.h"
-#include "components/dialogs/TTaskDialog.h"
-#include "components/hints/TBalloonHint.h"
-#include "components/layout/ClassRegistry.h"
-#include "components/layout/LayoutBuilder.h"
+#include "pelquin/form/StandardClasses.h"
+#include "pelquin/dialogs/TTaskDialog.h"
+#include "pelquin/hints/TBalloonHint.h"
+#include "pelquin/layout/ClassRegistry.h"
+#include "pelquin/layout/LayoutBuilder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace components;
+using namespace pelquin;
 
 LayoutProperty Keys(const char *name, std::initializer_list<const char *> keys, bool isSet)
 {

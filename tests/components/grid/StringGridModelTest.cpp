@@ -1,4 +1,4 @@
-#include "components/grid/TStringGrid.h"
+#include "pelquin/grid/TStringGrid.h"
 
 #include "support/RowName.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using components::TStringGrid;
+using pelquin::TStringGrid;
 
 struct Operations
 {

@@ -1,5 +1,5 @@
-#include "components/grid/TStringGrid.h"
-#include "components/grid/StringGridRows.h"
+#include "pelquin/grid/TStringGrid.h"
+#include "pelquin/grid/StringGridRows.h"
 
 #include "support/RowName.h"
 #include "support/StaysAbsent.h"
@@ -19,8 +19,8 @@
 
 namespace {
 
-using components::StringGridRows;
-using components::TStringGrid;
+using pelquin::StringGridRows;
+using pelquin::TStringGrid;
 
 constexpr int RowHeight = 24;
 constexpr int ViewHeight = 277; // the main window's grid inside its one-pixel frame

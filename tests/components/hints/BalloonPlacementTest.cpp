@@ -1,4 +1,4 @@
-#include "components/hints/BalloonPlacement.h"
+#include "pelquin/hints/BalloonPlacement.h"
 
 #include "support/RowName.h"
 
@@ -25,7 +25,7 @@ class BalloonPlacementRow : public testing::TestWithParam<Placement>
 TEST_P(BalloonPlacementRow, stemTouchesThePointerAndFlipsAtScreenEdges)
 {
     const Placement &c = GetParam();
-    const auto placed = components::PlaceBalloon(c.pointer, Body, Screen, 12, 18);
+    const auto placed = pelquin::PlaceBalloon(c.pointer, Body, Screen, 12, 18);
     EXPECT_EQ(placed.window, c.window);
     EXPECT_EQ(placed.above, c.above);
     EXPECT_EQ(placed.stemRight, c.stemRight);

@@ -1,4 +1,4 @@
-#include "components/hints/HintStateMachine.h"
+#include "pelquin/hints/HintStateMachine.h"
 
 #include "support/RowName.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using components::HintStateMachine;
+using pelquin::HintStateMachine;
 using Timer = HintStateMachine::Timer;
 
 // Records what the machine asks for: the running timers and the balloon on screen.

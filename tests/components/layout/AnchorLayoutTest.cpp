@@ -1,4 +1,4 @@
-#include "components/layout/AnchorLayout.h"
+#include "pelquin/layout/AnchorLayout.h"
 
 #include "support/RowName.h"
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using namespace components::Anchoring;
-using components::AnchoredRect;
+using namespace pelquin::Anchoring;
+using pelquin::AnchoredRect;
 
 const QSize Design(508, 349);
 const QRect Control(296, 39, 204, 279);

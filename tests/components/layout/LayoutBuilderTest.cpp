@@ -1,8 +1,8 @@
-#include "components/layout/LayoutBuilder.h"
-#include "components/layout/Anchoring.h"
-#include "components/layout/ClassRegistry.h"
+#include "pelquin/layout/LayoutBuilder.h"
+#include "pelquin/layout/Anchoring.h"
+#include "pelquin/layout/ClassRegistry.h"
 
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace components;
+using namespace pelquin;
 
 ClassRegistry QtClasses()
 {
@@ -68,16 +68,17 @@ TEST(LayoutBuilder, everyValueReachesItsControlAsItsOwnType)
         {"textFormat", EnumerationKeys{{QStringLiteral("Qt::RichText")}, false}, 8},
         {"font", FontParts{.pointSize = 15, .bold = true}, 9},
         // Qualified as a layout written by hand may, fully as Designer 6.4 writes it, and with
-        // the enumeration's name too as Designer 6.8 does.
+        // the enumeration's name too as Designer 6.8 does; in the namespace before 2.0 as forms
+        // saved then have it.
         // Properties a QLabel lacks, dynamic as Designer writes them (stdset="0").
         {"Anchors",
          EnumerationKeys{{QStringLiteral("Anchoring::akTop"),
-                          QStringLiteral("components::Anchoring::AnchorKind::akRight")},
+                          QStringLiteral("pelquin::Anchoring::AnchorKind::akRight"),
+                          QStringLiteral("components::Anchoring::akBottom")},
                          true},
          10, true},
-        {"Align",
-         EnumerationKeys{{QStringLiteral("components::Anchoring::Align::alBottom")}, false}, 11,
-         true},
+        {"Align", EnumerationKeys{{QStringLiteral("pelquin::Anchoring::Align::alBottom")}, false},
+         11, true},
         {"HelpNumber", 12, 12, true},
     };
     QWidget window;
@@ -97,7 +98,7 @@ TEST(LayoutBuilder, everyValueReachesItsControlAsItsOwnType)
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(label->font().family(), defaultFamily) << "a part the layout leaves out is kept";
     using namespace Anchoring;
-    EXPECT_EQ(Anchors::fromInt(label->property("Anchors").toInt()), akTop | akRight);
+    EXPECT_EQ(Anchors::fromInt(label->property("Anchors").toInt()), akTop | akRight | akBottom);
     EXPECT_EQ(label->property("Align").toInt(), alBottom);
     EXPECT_EQ(label->property("HelpNumber").toInt(), 12);
 }
@@ -222,7 +223,7 @@ TEST_P(LayoutBuilderFault, isNamedAtItsLine)
     try {
         BuildLayout(window, QtClasses(), layout);
         ADD_FAILURE() << "the layout was built";
-    } catch (const core::Exception &error) {
+    } catch (const pelquin::Exception &error) {
         EXPECT_EQ(std::string(error.what()), std::string("line 20: ") + GetParam().message);
     }
 }
@@ -237,6 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
         BuildFault{"a key qualified by another class",
                    LabelProperty("textFormat", Keys(asEnum, "Anchoring::RichText")),
                    "Anchoring::RichText is not a value of textFormat"},
+        BuildFault{"Qt's key in the kit's namespace before 2.0",
+                   LabelProperty("textFormat", Keys(asEnum, "components::Qt::RichText")),
+                   "components::Qt::RichText is not a value of textFormat"},
         BuildFault{"a key of the kit's other enumeration",
                    DynamicLabelProperty("Anchors", Keys(asSet, "alBottom")),
                    "alBottom is not a value of Anchors"},

@@ -1,6 +1,6 @@
-#include "components/layout/LayoutReader.h"
+#include "pelquin/layout/LayoutReader.h"
 
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
 #include "support/RowName.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace components;
+using namespace pelquin;
 
 Layout Read(const QString &text)
 {
@@ -257,7 +257,7 @@ TEST_P(LayoutReaderFault, isNamedAtItsLine)
     try {
         Read(GetParam().text);
         ADD_FAILURE() << "the layout was read";
-    } catch (const core::Exception &error) {
+    } catch (const pelquin::Exception &error) {
         EXPECT_EQ(std::string(error.what()), GetParam().message);
     }
 }

@@ -1,4 +1,4 @@
-#include "components/look/ReadableColour.h"
+#include "pelquin/look/ReadableColour.h"
 
 #include "support/RowName.h"
 
@@ -8,9 +8,9 @@
 
 namespace {
 
-using components::ContrastRatio;
-using components::ReadableContrast;
-using components::ReadableOn;
+using pelquin::ContrastRatio;
+using pelquin::ReadableContrast;
+using pelquin::ReadableOn;
 
 struct Contrast
 {

@@ -1,7 +1,7 @@
 #include "support/ScopedSource.h"
 
-#include "components/runtime/RunHandler.h"
-#include "core/Exception.h"
+#include "pelquin/core/Exception.h"
+#include "pelquin/runtime/RunHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 namespace {
 
-using components::ErrorReport;
-using components::RunHandler;
-using components::SetErrorReport;
+using pelquin::ErrorReport;
+using pelquin::RunHandler;
+using pelquin::SetErrorReport;
 using ScopedErrorReport = ScopedSource<ErrorReport, SetErrorReport>;
 
 TEST(RunHandler, anErrorGoesToTheReportInstalledAndNoFurther)
@@ -21,7 +21,7 @@ TEST(RunHandler, anErrorGoesToTheReportInstalledAndNoFurther)
     {
         const ScopedErrorReport report(
             [&](const std::exception &error) { reported.emplace_back(error.what()); });
-        RunHandler([] { throw core::Exception("Disk full"); });
+        RunHandler([] { throw pelquin::Exception("Disk full"); });
         RunHandler([&] { ranToTheEnd = true; });
     }
     EXPECT_EQ(reported, std::vector<std::string>{"Disk full"});
@@ -43,7 +43,7 @@ TEST(RunHandler, withNoReportInstalledAnErrorIsLogged)
             if (type == QtCriticalMsg)
                 Logged() << text;
         });
-    RunHandler([] { throw core::Exception("Disk full"); });
+    RunHandler([] { throw pelquin::Exception("Disk full"); });
     qInstallMessageHandler(previous);
     EXPECT_EQ(Logged(), QStringList{QStringLiteral("Disk full")});
 }

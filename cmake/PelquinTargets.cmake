@@ -55,6 +55,9 @@ function(pelquin_kit_part folder)
     list(TRANSFORM ARG_SOURCES PREPEND ${folder}/)
     add_library(${target} STATIC ${ARG_SOURCES})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Its headers are included by programs that build with QT_NO_KEYWORDS (signals, slots and emit
+    # clash with other libraries): the kit writes Q_SIGNALS, Q_SLOTS and Q_EMIT, and so must it.
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
     set(reach ${PROJECT_BINARY_DIR}/layers/components-${folder})
     file(MAKE_DIRECTORY ${reach}/pelquin)

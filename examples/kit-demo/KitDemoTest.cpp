@@ -32,7 +32,7 @@ class KitDemoTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         m_form = new TfrmDemo;

@@ -22,7 +22,7 @@ public:
 
     explicit TfrmDemo(QWidget *parent = nullptr);
 
-public slots:
+public Q_SLOTS:
     void btnAskClick(QObject *Sender);
     void btnSettingsClick(QObject *Sender);
 

@@ -19,7 +19,7 @@ void TButton::Click()
 {
     if (auto *form = dynamic_cast<ModalResultTarget *>(window()))
         form->SetModalResult(m_modalResult);
-    emit OnClick(this);
+    Q_EMIT OnClick(this);
 }
 
 void TButton::Activate()

@@ -38,7 +38,7 @@ public:
     // Copies ModalResult to the form holding the button, then raises OnClick.
     virtual void Click();
 
-signals:
+Q_SIGNALS:
     void HintChanged();
     void ShowHintChanged();
     void OnClick(QObject *Sender);

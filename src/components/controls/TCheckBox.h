@@ -19,7 +19,7 @@ class TCheckBox : public QCheckBox, public Anchorable, public Hintable<TCheckBox
 public:
     using QCheckBox::QCheckBox;
 
-signals:
+Q_SIGNALS:
     void HintChanged();
     void ShowHintChanged();
 };

@@ -28,7 +28,7 @@ public:
     int ItemHeight() const { return m_itemHeight; }
     void SetItemHeight(int height);
 
-signals:
+Q_SIGNALS:
     void HintChanged();
     void ShowHintChanged();
 

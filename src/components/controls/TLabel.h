@@ -20,7 +20,7 @@ class TLabel : public QLabel, public Anchorable, public Hintable<TLabel>
 public:
     explicit TLabel(QWidget *parent = nullptr) : QLabel(parent) {}
 
-signals:
+Q_SIGNALS:
     void HintChanged();
     void ShowHintChanged();
 

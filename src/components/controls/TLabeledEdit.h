@@ -33,7 +33,7 @@ public:
 
     void setVisible(bool visible) override;
 
-signals:
+Q_SIGNALS:
     void HintChanged();
     void ShowHintChanged();
 

@@ -13,7 +13,7 @@ TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent)
     setOpenExternalLinks(false);
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QLabel::linkActivated, this,
-            [this](const QString &link) { RunHandler([&] { emit OnLinkClick(this, link); }); });
+            [this](const QString &link) { RunHandler([&] { Q_EMIT OnLinkClick(this, link); }); });
 }
 
 void TLinkLabel::SetCaption(const QString &caption)

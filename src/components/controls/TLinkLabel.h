@@ -26,7 +26,7 @@ public:
     QString Caption() const { return TextSetElsewhere() ? text() : m_caption; }
     void SetCaption(const QString &caption);
 
-signals:
+Q_SIGNALS:
     void HintChanged();
     void ShowHintChanged();
     void OnLinkClick(QObject *Sender, const QString &Link);

@@ -23,7 +23,7 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
 
-signals:
+Q_SIGNALS:
     void HintChanged();
     void ShowHintChanged();
 };

@@ -56,7 +56,7 @@ void TTrackBar::FollowApplicationStyle()
 
 void TTrackBar::Report()
 {
-    RunHandler([this] { emit OnChange(this); });
+    RunHandler([this] { Q_EMIT OnChange(this); });
 }
 
 } // namespace pelquin

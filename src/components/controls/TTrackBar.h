@@ -23,7 +23,7 @@ public:
 
     explicit TTrackBar(QWidget *parent = nullptr);
 
-signals:
+Q_SIGNALS:
     void HintChanged();
     void ShowHintChanged();
     void OnChange(QObject *Sender);

@@ -186,7 +186,7 @@ void TForm::keyPressEvent(QKeyEvent *event)
 
 void TForm::Created()
 {
-    RunHandler([this] { emit OnCreate(this); });
+    RunHandler([this] { Q_EMIT OnCreate(this); });
 }
 
 void TForm::showEvent(QShowEvent *event)

@@ -52,7 +52,7 @@ public:
     // widget, or one already showing modally, returns pelquin::mrNone at once.
     int ShowModal();
 
-signals:
+Q_SIGNALS:
     void OnCreate(QObject *Sender);
 
 protected:

@@ -106,7 +106,7 @@ void StringGridModel::SetFixedRows(int rows)
     const int last = std::min(std::max(rows, m_fixedRows), m_rows) - 1;
     m_fixedRows = rows;
     if (first <= last && m_columns > 0)
-        emit dataChanged(index(first, 0), index(last, m_columns - 1));
+        Q_EMIT dataChanged(index(first, 0), index(last, m_columns - 1));
 }
 
 QString StringGridModel::Cell(int column, int row) const
@@ -122,7 +122,7 @@ void StringGridModel::SetCell(int column, int row, const QString &text)
         return;
     m_cells[Offset(column, row)] = text;
     const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed, {Qt::DisplayRole});
+    Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
 } // namespace pelquin

@@ -61,7 +61,7 @@ public:
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
-signals:
+Q_SIGNALS:
     void HintChanged();
     void ShowHintChanged();
 

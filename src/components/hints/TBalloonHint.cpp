@@ -109,7 +109,7 @@ void TBalloonHint::SetDelay(int ms)
     if (ms == m_delay)
         return;
     m_delay = ms;
-    emit TimesChanged();
+    Q_EMIT TimesChanged();
 }
 
 void TBalloonHint::SetHideAfter(int ms)
@@ -117,7 +117,7 @@ void TBalloonHint::SetHideAfter(int ms)
     if (ms == m_hideAfter)
         return;
     m_hideAfter = ms;
-    emit TimesChanged();
+    Q_EMIT TimesChanged();
 }
 
 QRect TBalloonHint::TextRect() const
@@ -169,7 +169,7 @@ void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
         m_fade.start();
     } else {
         SetOpacity(1);
-        emit FullyVisible();
+        Q_EMIT FullyVisible();
     }
 }
 
@@ -210,7 +210,7 @@ void TBalloonHint::FadeFinished()
         m_fadingOut = false;
         hide();
     } else {
-        emit FullyVisible();
+        Q_EMIT FullyVisible();
     }
 }
 

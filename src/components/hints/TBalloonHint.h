@@ -50,7 +50,7 @@ public:
     // How much of the balloon shows, from 0 while it starts fading in to 1.
     qreal Opacity() const { return m_opacity; }
 
-signals:
+Q_SIGNALS:
     void FullyVisible();
     void TimesChanged();
 

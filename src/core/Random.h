@@ -6,13 +6,13 @@ namespace pelquin {
 
 // The one pseudo-random generator of the process.
 
-// Seeds it from a clock reading, so every run draws a different sequence.
+/// Seeds it from a clock reading, so every run draws a different sequence.
 void Randomize();
 
-// Seeds it with a fixed value, for a sequence that can be repeated.
+/// Seeds it with a fixed value, for a sequence that can be repeated.
 void RandSeed(std::uint32_t seed);
 
-// Draws uniformly from [0, range - 1]; range must be positive.
+/// Draws uniformly from [0, range - 1]; range must be positive.
 int Random(int range);
 
 } // namespace pelquin

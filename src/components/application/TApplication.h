@@ -12,50 +12,57 @@
 
 namespace pelquin {
 
-// The application object: owns the Qt application and the forms, runs the event loop and reports
-// errors that escape event handlers. It speaks the user's language in the kit's own words (OK,
-// Cancel, the details button), from Qt's translations for the user's locale; the program's own
-// texts are its own to translate.
+/// The application object: owns the Qt application and the forms, runs the event loop and reports
+/// errors that escape event handlers. It speaks the user's language in the kit's own words (OK,
+/// Cancel, the details button), from Qt's translations for the user's locale; the program's own
+/// texts are its own to translate.
 class TApplication
 {
 public:
+    /// What the application makes of the program's command line.
     enum class CommandLine {
-        PassedToQt, // Qt takes its options from it (-platform, -style, -reverse, ...)
-        Ignored     // Qt sees the program's name alone: nothing on it has an effect
+        PassedToQt, ///< Qt takes its options from it (-platform, -style, -reverse, ...)
+        Ignored     ///< Qt sees the program's name alone: nothing on it has an effect
     };
 
-    // argc and argv are handed to QApplication, which takes out the options it knows and keeps
-    // the rest; like QApplication's, they must outlive the application object.
+    /// argc and argv are handed to QApplication, which takes out the options it knows and keeps
+    /// the rest; like QApplication's, they must outlive the application object.
     TApplication(int &argc, char **argv, CommandLine commandLine = CommandLine::PassedToQt);
     ~TApplication();
     TApplication(const TApplication &) = delete;
     TApplication &operator=(const TApplication &) = delete;
 
-    // The executable's file name cut at its first full stop, all but the first character in lower
-    // case; the caption of the default error report.
+    /// The executable's file name cut at its first full stop, all but the first character in lower
+    /// case; the caption of the default error report.
     static QString TitleFromExecutable(const QString &programPath);
+    /// The title made by TitleFromExecutable() from this program's path.
     QString Title() const { return m_title; }
 
+    /// Does nothing: everything is set up by the constructor. For a main() that calls it before
+    /// it creates the forms.
     void Initialize() {}
+    /// Has no effect: under Qt the main form is a top-level window with a task-bar entry of its
+    /// own whatever this says.
     bool MainFormOnTaskBar = false;
 
-    // Creates a form owned by the application; the first one created becomes the main form.
+    /// Creates a form owned by the application; the first one created becomes the main form.
     template <class Form> void CreateForm(Form *&reference)
     {
         reference = new Form;
         Adopt(reference);
     }
+    /// The first form CreateForm() made, or nullptr before it.
     TForm *MainForm() const { return m_mainForm; }
 
-    // Shows the main form and dispatches events until it is closed. Returns the exit code.
+    /// Shows the main form and dispatches events until it is closed. Returns the exit code.
     int Run();
 
-    // The default error report: an error box captioned with the title, then the program goes on.
-    // It is where errors raised by event handlers end up while the application exists.
+    /// The default error report: an error box captioned with the title, then the program goes on.
+    /// It is where errors raised by event handlers end up while the application exists.
     void HandleException(const std::exception &error) const;
 
-    // The error report's text: a full stop is added only when the message is not empty and its
-    // last character sorts above ".".
+    /// The error report's text: a full stop is added only when the message is not empty and its
+    /// last character sorts above ".".
     static QString ErrorReportText(const QString &message);
 
 private:
@@ -63,7 +70,7 @@ private:
     void LoadIcon();
     void LoadTranslations();
 
-    // The command line Qt sees when it is to see the program's name alone.
+    /// The command line Qt sees when it is to see the program's name alone.
     int m_ownArgc = 1;
     char *m_ownArgv[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> m_qt;
@@ -72,7 +79,7 @@ private:
     std::vector<QPointer<TForm>> m_forms;
 };
 
-// The one application object of the process.
+/// The one application object of the process.
 extern TApplication *Application;
 
 } // namespace pelquin

@@ -2,11 +2,12 @@
 
 namespace pelquin {
 
-// A window that takes the modal result of the button that closes it. Buttons look for it on their
-// window, so they need not know what kind of window holds them.
+/// A window that takes the modal result of the button that closes it. Buttons look for it on their
+/// window, so they need not know what kind of window holds them.
 class ModalResultTarget
 {
 public:
+    /// Takes \p result (mrOk, mrCancel, or a program's own) as what the window closes with.
     virtual void SetModalResult(int result) = 0;
 
 protected:

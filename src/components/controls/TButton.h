@@ -7,43 +7,61 @@
 
 namespace pelquin {
 
-// A push button whose every click activation (mouse, Space, Enter while focused, each press of a
-// double-click) emits clicked() and reaches the virtual Click(). Its form's Enter and Esc reach
-// it only where it is the form's default or cancel button.
+/// A push button whose every click activation (mouse, Space, Enter while focused, each press of a
+/// double-click) emits clicked() and reaches the virtual Click(). Its form's Enter and Esc reach
+/// it only where it is the form's default or cancel button.
 class TButton : public QPushButton, public Anchorable, public Hintable<TButton>
 {
     Q_OBJECT
+    /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    /// The window edge the control spans (Anchorable::Align()).
     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    /// What the button gives its form when clicked (ModalResult()).
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+    /// Whether Enter in its form clicks the button (Default()).
     Q_PROPERTY(bool Default READ Default WRITE SetDefault)
+    /// Whether Esc in its form clicks the button (Cancel()).
     Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
 
 public:
+    /// A button with no caption, a child of \p parent.
     explicit TButton(QWidget *parent = nullptr);
 
-    // The result the button gives its form when clicked; any but mrNone ends TForm::ShowModal().
+    /** @{ */
+    /// The result the button gives its form when clicked; any but mrNone ends TForm::ShowModal().
     int ModalResult() const { return m_modalResult; }
     void SetModalResult(int result) { m_modalResult = result; }
-    // Enter clicks the default button wherever the focus is in its form, unless a push button
-    // has the focus and takes Enter itself; the style draws it as the default.
+    /** @} */
+    /** @{ */
+    /// Enter clicks the default button wherever the focus is in its form, unless a push button
+    /// has the focus and takes Enter itself; the style draws it as the default.
     bool Default() const { return isDefault(); }
     void SetDefault(bool isDefaultButton) { setDefault(isDefaultButton); }
-    // Esc clicks the cancel button wherever the focus is in its form.
+    /** @} */
+    /** @{ */
+    /// Esc clicks the cancel button wherever the focus is in its form.
     bool Cancel() const { return m_cancel; }
     void SetCancel(bool isCancelButton) { m_cancel = isCancelButton; }
+    /** @} */
 
-    // Copies ModalResult to the form holding the button, then raises OnClick.
+    /// Copies ModalResult to the form holding the button, then raises OnClick.
     virtual void Click();
 
 Q_SIGNALS:
+    /// Hint has changed.
     void HintChanged();
+    /// ShowHint has changed.
     void ShowHintChanged();
+    /// The button was clicked; \p Sender is the button.
     void OnClick(QObject *Sender);
 
 protected:
+    /// Enter and keypad Enter with no modifier click the button, as Space does.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

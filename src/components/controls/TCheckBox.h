@@ -7,20 +7,26 @@
 
 namespace pelquin {
 
-// A check box: Qt's own, with the properties every control of a form carries.
+/// A check box: Qt's own, with the properties every control of a form carries.
 class TCheckBox : public QCheckBox, public Anchorable, public Hintable<TCheckBox>
 {
     Q_OBJECT
+    /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    /// The window edge the control spans (Anchorable::Align()).
     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
 
 public:
     using QCheckBox::QCheckBox;
 
 Q_SIGNALS:
+    /// Hint has changed.
     void HintChanged();
+    /// ShowHint has changed.
     void ShowHintChanged();
 };
 

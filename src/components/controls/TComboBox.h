@@ -7,38 +7,51 @@
 
 namespace pelquin {
 
-// A drop-down list the user picks from. Typing selects the first entry that begins with the
-// characters typed so far, letter case ignored; a pause of TypeAheadPauseMs or more starts anew.
-// The rule is the same with the list open, where the entry is highlighted for Enter to pick.
+/// A drop-down list the user picks from. Typing selects the first entry that begins with the
+/// characters typed so far, letter case ignored; a pause of TypeAheadPauseMs or more starts anew.
+/// The rule is the same with the list open, where the entry is highlighted for Enter to pick.
 class TComboBox : public QComboBox, public Anchorable, public Hintable<TComboBox>
 {
     Q_OBJECT
+    /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    /// The window edge the control spans (Anchorable::Align()).
     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    /// The height of each entry of the open list (ItemHeight()).
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
 
 public:
+    /// The pause, in milliseconds, after which typing starts a new prefix.
     static constexpr qint64 TypeAheadPauseMs = 500;
 
+    /// An empty list, a child of \p parent.
     explicit TComboBox(QWidget *parent = nullptr);
 
-    // The height of each entry of the open list, in pixels.
+    /** @{ */
+    /// The height of each entry of the open list, in pixels.
     int ItemHeight() const { return m_itemHeight; }
     void SetItemHeight(int height);
+    /** @} */
 
 Q_SIGNALS:
+    /// Hint has changed.
     void HintChanged();
+    /// ShowHint has changed.
     void ShowHintChanged();
 
 protected:
+    /// Typing selects the first entry that starts with the characters typed so far.
     void keyPressEvent(QKeyEvent *event) override;
+    /// The open list takes typing the same way, in place of its own keyboard search.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The entry that the typed text picks, or -1; the text extends the prefix unless it came
-    // after a pause.
+    /// The entry that the typed text picks, or -1; the text extends the prefix unless it came
+    /// after a pause.
     int TypeAhead(const QString &text);
 
     QString m_prefix;

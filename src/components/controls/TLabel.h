@@ -7,24 +7,32 @@
 
 namespace pelquin {
 
-// A static text that sizes itself to its text when its window appears, so a font wider than the
-// designed one never clips it.
+/// A static text that sizes itself to its text when its window appears, so a font wider than the
+/// designed one never clips it.
 class TLabel : public QLabel, public Anchorable, public Hintable<TLabel>
 {
     Q_OBJECT
+    /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    /// The window edge the control spans (Anchorable::Align()).
     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
 
 public:
+    /// An empty label, a child of \p parent.
     explicit TLabel(QWidget *parent = nullptr) : QLabel(parent) {}
 
 Q_SIGNALS:
+    /// Hint has changed.
     void HintChanged();
+    /// ShowHint has changed.
     void ShowHintChanged();
 
 protected:
+    /// The label fits its size to its text when it appears.
     void showEvent(QShowEvent *event) override
     {
         adjustSize();

@@ -9,37 +9,54 @@
 
 namespace pelquin {
 
-// A one-line edit with a label attached below it: the label's left edge on the edit's and its
-// top LabelSpacing pixels under the edit's bottom. The label follows the edit wherever it moves,
-// into whatever parent it is put, and goes with it.
+/// A one-line edit with a label attached below it: the label's left edge on the edit's and its
+/// top LabelSpacing pixels under the edit's bottom. The label follows the edit wherever it moves,
+/// into whatever parent it is put, and goes with it.
 class TLabeledEdit : public QLineEdit, public Anchorable, public Hintable<TLabeledEdit>
 {
     Q_OBJECT
+    /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    /// The window edge the control spans (Anchorable::Align()).
     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    /// The attached label's text (EditLabelCaption()).
     Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE SetEditLabelCaption)
 
 public:
+    /// The pixels between the edit's bottom and its label's top.
     static constexpr int LabelSpacing = 3;
 
+    /// An empty edit with an empty label, a child of \p parent.
     explicit TLabeledEdit(QWidget *parent = nullptr);
     ~TLabeledEdit() override;
 
+    /// The attached label: a sibling of the edit in the edit's parent, owned by the edit.
     QLabel *EditLabel() const { return m_label; }
+    /** @{ */
+    /// The attached label's text; the label fits its size to it.
     QString EditLabelCaption() const { return m_label->text(); }
     void SetEditLabelCaption(const QString &caption);
+    /** @} */
 
+    /// The label shows and hides with the edit.
     void setVisible(bool visible) override;
 
 Q_SIGNALS:
+    /// Hint has changed.
     void HintChanged();
+    /// ShowHint has changed.
     void ShowHintChanged();
 
 protected:
+    /// The label moves to the edit's new parent with it.
     void changeEvent(QEvent *event) override;
+    /// The label follows the edit.
     void moveEvent(QMoveEvent *event) override;
+    /// The label stays under the edit's new bottom.
     void resizeEvent(QResizeEvent *event) override;
 
 private:

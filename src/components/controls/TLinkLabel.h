@@ -7,32 +7,46 @@
 
 namespace pelquin {
 
-// A static text whose caption may hold one link element <a href="...">...</a>. With visual styles
-// the link is drawn as a link; without, the caption shows character for character, markup and
-// all. Activating the link raises OnLinkClick and opens nothing by itself. Text given through
-// QLabel::setText() becomes the caption, as if given through SetCaption().
+/// A static text whose caption may hold one link element `<a href="...">...</a>`. With visual
+/// styles the link is drawn as a link; without, the caption shows character for character, markup
+/// and all. Activating the link raises OnLinkClick and opens nothing by itself. Text given through
+/// QLabel::setText() becomes the caption, as if given through SetCaption().
 class TLinkLabel : public QLabel, public Anchorable, public Hintable<TLinkLabel>
 {
     Q_OBJECT
+    /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    /// The window edge the control spans (Anchorable::Align()).
     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    /// The text with its links (Caption()).
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
 public:
+    /// A label with no caption, a child of \p parent.
     explicit TLinkLabel(QWidget *parent = nullptr);
 
+    /** @{ */
+    /// The text, with its links written as `<a href="...">...</a>`.
     QString Caption() const { return TextSetElsewhere() ? text() : m_caption; }
     void SetCaption(const QString &caption);
+    /** @} */
 
 Q_SIGNALS:
+    /// Hint has changed.
     void HintChanged();
+    /// ShowHint has changed.
     void ShowHintChanged();
+    /// A link was clicked; \p Sender is the label and \p Link the link's href.
     void OnLinkClick(QObject *Sender, const QString &Link);
 
 protected:
+    /// The links take the new palette's or style's colour.
     void changeEvent(QEvent *event) override;
+    /// The caption is shown in the current look and the label fits its size to it.
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -7,16 +7,21 @@
 
 namespace pelquin {
 
-// A progress bar that shows no percentage text.
+/// A progress bar that shows no percentage text.
 class TProgressBar : public QProgressBar, public Anchorable, public Hintable<TProgressBar>
 {
     Q_OBJECT
+    /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    /// The window edge the control spans (Anchorable::Align()).
     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
 
 public:
+    /// An empty bar without text that takes no focus, a child of \p parent.
     explicit TProgressBar(QWidget *parent = nullptr) : QProgressBar(parent)
     {
         setTextVisible(false);
@@ -24,7 +29,9 @@ public:
     }
 
 Q_SIGNALS:
+    /// Hint has changed.
     void HintChanged();
+    /// ShowHint has changed.
     void ShowHintChanged();
 };
 

@@ -7,25 +7,34 @@
 
 namespace pelquin {
 
-// A horizontal slider with a tick at every step below its channel and a thumb ThumbLength pixels
-// long, drawn in the application's style whenever that changes. OnChange is raised on every
-// scroll report, including the one at the end of a drag that repeats the unchanged position.
+/// A horizontal slider with a tick at every step below its channel and a thumb ThumbLength pixels
+/// long, drawn in the application's style whenever that changes. OnChange is raised on every
+/// scroll report, including the one at the end of a drag that repeats the unchanged position.
 class TTrackBar : public QSlider, public Anchorable, public Hintable<TTrackBar>
 {
     Q_OBJECT
+    /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    /// The window edge the control spans (Anchorable::Align()).
     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
 
 public:
+    /// The thumb's length along the channel, in pixels.
     static constexpr int ThumbLength = 20;
 
+    /// A horizontal slider, a child of \p parent.
     explicit TTrackBar(QWidget *parent = nullptr);
 
 Q_SIGNALS:
+    /// Hint has changed.
     void HintChanged();
+    /// ShowHint has changed.
     void ShowHintChanged();
+    /// The position has changed; \p Sender is the slider.
     void OnChange(QObject *Sender);
 
 private:

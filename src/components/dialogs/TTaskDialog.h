@@ -11,88 +11,153 @@ namespace pelquin {
 
 class DetailsButton;
 
-// A dialog laid out like the system task dialog: an icon beside a large main instruction, the
-// content below, a "Details" expander that opens the expanded information under the content, and
-// the common buttons on the right of the button row.
-//
-// It ends as any QDialog does, however it was shown (Execute(), exec() or open()): OK accepts it
-// (QDialog::Accepted, accepted()); Cancel, Esc, the close box and reject() reject it
-// (QDialog::Rejected, rejected()); finished() carries Qt's code. ModalResult() says the same in
-// the kit's terms.
+/// A dialog laid out like the system task dialog: an icon beside a large main instruction, the
+/// content below, a "Details" expander that opens the expanded information under the content, and
+/// the common buttons on the right of the button row.
+///
+/// It ends as any QDialog does, however it was shown (Execute(), exec() or open()): OK accepts it
+/// (QDialog::Accepted, accepted()); Cancel, Esc, the close box and reject() reject it
+/// (QDialog::Rejected, rejected()); finished() carries Qt's code. ModalResult() says the same in
+/// the kit's terms.
 class TTaskDialog : public QDialog
 {
     Q_OBJECT
+    /// The window title (Caption()).
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    /// The main instruction (Title()).
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    /// The content (Text()).
     Q_PROPERTY(QString Text READ Text WRITE SetText)
+    /// What the expander opens (ExpandedText()).
     Q_PROPERTY(QString ExpandedText READ ExpandedText WRITE SetExpandedText)
+    /// The expander's label (ExpandButtonCaption()).
     Q_PROPERTY(QString ExpandButtonCaption READ ExpandButtonCaption WRITE SetExpandButtonCaption)
+    /// The buttons shown (CommonButtons()).
     Q_PROPERTY(TaskDialogCommonButtons CommonButtons READ CommonButtons WRITE SetCommonButtons)
+    /// The button Enter clicks (DefaultButton()).
     Q_PROPERTY(TaskDialogCommonButton DefaultButton READ DefaultButton WRITE SetDefaultButton)
+    /// The icon beside the main instruction (MainIcon()).
     Q_PROPERTY(TaskDialogIcon MainIcon READ MainIcon WRITE SetMainIcon)
+    /// How the dialog may be dismissed (Flags()).
     Q_PROPERTY(TaskDialogFlags Flags READ Flags WRITE SetFlags)
+    /// A stored position (ProgressBarPosition()).
     Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE SetProgressBarPosition)
 
 public:
+    /** @{ */
+    /// The modal results, as pelquin::mrNone, pelquin::mrOk and pelquin::mrCancel.
     static constexpr int mrNone = pelquin::mrNone, mrOk = pelquin::mrOk,
                          mrCancel = pelquin::mrCancel;
+    /** @} */
 
-    // The buttons, icons and flags the dialog honours.
-    enum TaskDialogCommonButton { tcbOk = 0x1, tcbCancel = 0x2 };
+    /// The buttons, icons and flags the dialog honours.
+    enum TaskDialogCommonButton {
+        tcbOk = 0x1,    ///< OK, which accepts the dialog
+        tcbCancel = 0x2 ///< Cancel, which rejects it
+    };
     Q_ENUM(TaskDialogCommonButton)
+    /// A set of TaskDialogCommonButton.
     Q_DECLARE_FLAGS(TaskDialogCommonButtons, TaskDialogCommonButton)
     Q_FLAG(TaskDialogCommonButtons)
-    enum TaskDialogIcon { tdiInformation, tdiWarning, tdiError };
+    /// The icon beside the main instruction, the desktop theme's own.
+    enum TaskDialogIcon {
+        tdiInformation, ///< information
+        tdiWarning,     ///< a warning
+        tdiError        ///< an error
+    };
     Q_ENUM(TaskDialogIcon)
-    // tfAllowDialogCancellation: Esc and the close box cancel the dialog. Without it they do
-    // nothing, and only a button or reject() called by the program ends it.
+    /// tfAllowDialogCancellation: Esc and the close box cancel the dialog. Without it they do
+    /// nothing, and only a button or reject() called by the program ends it.
     enum TaskDialogFlag { tfAllowDialogCancellation = 0x1 };
+    /// A set of TaskDialogFlag.
     Q_DECLARE_FLAGS(TaskDialogFlags, TaskDialogFlag)
     Q_FLAG(TaskDialogFlags)
 
+    /// A hidden dialog with OK and Cancel, cancellable, and no texts; \p parent is the window it
+    /// belongs to.
     explicit TTaskDialog(QWidget *parent = nullptr);
 
+    /** @{ */
+    /// The window title.
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    /** @} */
+    /** @{ */
+    /// The main instruction, large and in the title colour beside the icon.
     QString Title() const;
     void SetTitle(const QString &title);
+    /** @} */
+    /** @{ */
+    /// The content, under the main instruction.
     QString Text() const;
     void SetText(const QString &text);
+    /** @} */
+    /** @{ */
+    /// The expanded information that the expander shows under the content; the expander shows
+    /// only where there is some.
     QString ExpandedText() const;
     void SetExpandedText(const QString &text);
-    // The expander's label in both its states. Left empty, the expander says what Qt's own
-    // message box says on its details button, in the user's language.
+    /** @} */
+    /** @{ */
+    /// The expander's label in both its states. Left empty, the expander says what Qt's own
+    /// message box says on its details button, in the user's language.
     QString ExpandButtonCaption() const { return m_expandButtonCaption; }
     void SetExpandButtonCaption(const QString &caption);
+    /** @} */
+    /** @{ */
+    /// The buttons the button row shows.
     TaskDialogCommonButtons CommonButtons() const { return m_commonButtons; }
     void SetCommonButtons(TaskDialogCommonButtons buttons);
+    /** @} */
+    /** @{ */
+    /// The button that has the focus when the dialog shows and that Enter clicks; where it is not
+    /// shown, the first button shown. tcbOk unless set.
     TaskDialogCommonButton DefaultButton() const { return m_defaultButton; }
     void SetDefaultButton(TaskDialogCommonButton button);
+    /** @} */
+    /** @{ */
+    /// The icon beside the main instruction; tdiInformation unless set.
     TaskDialogIcon MainIcon() const { return m_mainIcon; }
     void SetMainIcon(TaskDialogIcon icon);
+    /** @} */
+    /** @{ */
+    /// How the dialog may be dismissed; tfAllowDialogCancellation unless set.
     TaskDialogFlags Flags() const { return m_flags; }
     void SetFlags(TaskDialogFlags flags) { m_flags = flags; }
+    /** @} */
+    /** @{ */
+    /// A position kept for layouts that set it; the dialog shows no progress bar.
     int ProgressBarPosition() const { return m_progressBarPosition; }
     void SetProgressBarPosition(int position) { m_progressBarPosition = position; }
+    /** @} */
 
-    // How the dialog ended the last time: mrOk when accepted, mrCancel when rejected, mrNone before
-    // it first ends. A code of the program's own given to done() is kept as it is.
+    /// How the dialog ended the last time: mrOk when accepted, mrCancel when rejected, mrNone
+    /// before it first ends. A code of the program's own given to done() is kept as it is.
     int ModalResult() const { return m_modalResult; }
+    /// Whether the expanded information shows; the dialog opens collapsed each time it shows.
     bool Expanded() const;
 
-    // Checks that the dialog can be shown (throwing pelquin::Exception if not), then shows it
-    // application modal, every other window of the program blocked, and gives the focus back to
-    // the active window's control when it closes. Returns true once the dialog has run: which
-    // button ended it is in ModalResult(), not in the return value.
+    /// Checks that the dialog can be shown (throwing pelquin::Exception if not), then shows it
+    /// application modal, every other window of the program blocked, and gives the focus back to
+    /// the active window's control when it closes. Returns true once the dialog has run: which
+    /// button ended it is in ModalResult(), not in the return value.
     bool Execute();
 
+    /// Ends the dialog as QDialog::done() does, with ModalResult() set before finished() is
+    /// emitted.
     void done(int result) override;
+    /// Shown, however that happens, the dialog opens collapsed and as wide as its content asks.
     void setVisible(bool visible) override;
 
 protected:
+    /// The title keeps a readable colour on a new palette, and the buttons and expander take a
+    /// new language's words.
     void changeEvent(QEvent *event) override;
+    /// The close box rejects the dialog with tfAllowDialogCancellation, and does nothing without.
     void closeEvent(QCloseEvent *event) override;
+    /// Esc rejects the dialog with tfAllowDialogCancellation, and does nothing without.
     void keyPressEvent(QKeyEvent *event) override;
+    /// The dialog is centred on the screen and the default button takes the focus.
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -4,7 +4,7 @@ namespace pelquin {
 
 class ClassRegistry;
 
-// The kit's standard controls and components under their layout names.
+/// The kit's standard controls and components under their layout names.
 void RegisterStandardClasses(ClassRegistry &registry);
 
 } // namespace pelquin

@@ -18,51 +18,65 @@ class TBalloonHint;
 class TButton;
 struct LoadedLayout;
 
-// A top-level window built from a stored layout. Derived forms register their classes, load the
-// layout, bind their fields to the created components and then announce that they exist.
+/// A top-level window built from a stored layout. Derived forms register their classes, load the
+/// layout, bind their fields to the created components and then announce that they exist.
 class TForm : public QWidget, public ModalResultTarget
 {
     Q_OBJECT
+    /// What the form closed with (ModalResult()).
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+    /// Whether the form shows its controls' hints (ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    /// The size of the form's font (FontHeight()).
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
+    /// An empty form, a top-level window unless \p parent is given.
     explicit TForm(QWidget *parent = nullptr);
 
-    // What the form closed with, when it was shown by ShowModal(): pelquin::mrNone while it runs.
+    /// What the form closed with, when it was shown by ShowModal(): pelquin::mrNone while it runs.
     int ModalResult() const { return m_modalResult; }
-    // A result other than pelquin::mrNone ends ShowModal() once the event that set it is handled.
+    /// A result other than pelquin::mrNone ends ShowModal() once the event that set it is handled.
     void SetModalResult(int result) override;
+    /** @{ */
+    /// Whether the form shows the hints of its controls, each as its own ShowHint allows; off
+    /// unless set.
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool show) { m_showHint = show; }
-    // Negative: the font's pixel size; positive: its point size.
+    /** @} */
+    /** @{ */
+    /// Negative: the font's pixel size; positive: its point size.
     int FontHeight() const;
     void SetFontHeight(int height);
+    /** @} */
 
-    // Shows the Hint of `control`, a control of this form loaded or created in code, in
-    // `balloon` whenever the pointer rests on it, as long as both the form's and the control's
-    // ShowHint are on. The layout does the same for every control whose CustomHint names a balloon.
+    /// Shows the Hint of `control`, a control of this form loaded or created in code, in
+    /// `balloon` whenever the pointer rests on it, as long as both the form's and the control's
+    /// ShowHint are on. The layout does the same for every control whose CustomHint names a
+    /// balloon.
     void AttachHint(QWidget *control, TBalloonHint *balloon);
 
-    // Shows the form application modal, every other window of the program blocked, and returns
-    // once it closes: with the ModalResult a button gave it (TButton::SetModalResult), or with
-    // pelquin::mrCancel when it was closed otherwise (its close box, Alt+F4, hide()). The form is
-    // hidden again, and the window that was active gets the keyboard back. A form inside another
-    // widget, or one already showing modally, returns pelquin::mrNone at once.
+    /// Shows the form application modal, every other window of the program blocked, and returns
+    /// once it closes: with the ModalResult a button gave it (TButton::SetModalResult), or with
+    /// pelquin::mrCancel when it was closed otherwise (its close box, Alt+F4, hide()). The form is
+    /// hidden again, and the window that was active gets the keyboard back. A form inside another
+    /// widget, or one already showing modally, returns pelquin::mrNone at once.
     int ShowModal();
 
 Q_SIGNALS:
+    /// Every component of the form exists (Created()); \p Sender is the form.
     void OnCreate(QObject *Sender);
 
 protected:
+    /// The classes LoadLayout() builds the layout's controls from; empty until the form
+    /// registers some (RegisterStandardClasses(), its own).
     ClassRegistry &Classes() { return m_classes; }
 
-    // Builds the children from the layout and lays out the anchored ones from their design.
+    /// Builds the children from the layout and lays out the anchored ones from their design.
     void LoadLayout(const QString &resourcePath);
 
-    // Points a field at the component of that name. A missing one stops the form's creation
-    // with an error naming the layout file and the line of the form's class.
+    /// Points a field at the component of that name. A missing one stops the form's creation
+    /// with an error naming the layout file and the line of the form's class.
     template <class Component> void Bind(Component *&field, const char *name)
     {
         field = findChild<Component *>(QString::fromLatin1(name));
@@ -70,13 +84,17 @@ protected:
             FailBinding(name);
     }
 
-    // Runs the creation event once every component exists.
+    /// Runs the creation event once every component exists.
     void Created();
 
+    /// The first time a top-level form shows, it is centred on the screen and its first tab stop
+    /// takes the focus; a modal form stays above the window it was shown from.
     void showEvent(QShowEvent *event) override;
+    /// Hidden while it runs modally (not minimised), the form ends ShowModal().
     void hideEvent(QHideEvent *event) override;
+    /// An activated form that a modal window blocks hands the activation to that window.
     void changeEvent(QEvent *event) override;
-    // Enter and Esc that the focused control leaves alone click the default and cancel buttons.
+    /// Enter and Esc that the focused control leaves alone click the default and cancel buttons.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

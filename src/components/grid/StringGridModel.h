@@ -7,27 +7,37 @@
 
 namespace pelquin {
 
-// The cells of a string grid, row after row. Rows are cheap: one string each per column, and
-// adding a row touches nothing already there.
+/// The cells of a string grid, row after row. Rows are cheap: one string each per column, and
+/// adding a row touches nothing already there.
 class StringGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
+    /// A grid of no rows and no columns.
     explicit StringGridModel(QObject *parent = nullptr);
 
+    /// The rows, fixed ones included; none under an item, as in any table.
     int rowCount(const QModelIndex &parent = {}) const override;
+    /// The columns; none under an item.
     int columnCount(const QModelIndex &parent = {}) const override;
+    /// A cell's text (Qt::DisplayRole), and the button colour behind a fixed row's cells
+    /// (Qt::BackgroundRole).
     QVariant data(const QModelIndex &index, int role) const override;
+    /// Every cell is enabled; cells of normal rows can be selected too.
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // A negative count is refused: the grid keeps what it had.
+    /// A negative count is refused: the grid keeps what it had.
     void SetRowCount(int rows);
+    /// A negative count is refused as well.
     void SetColumnCount(int columns);
-    // The first rows, drawn in the button colour, which take no selection. May exceed the rows.
+    /// The first rows, drawn in the button colour, which take no selection. May exceed the rows.
     void SetFixedRows(int rows);
+    /// The fixed rows, as set.
     int FixedRows() const { return m_fixedRows; }
+    /// The text of a cell; empty until set.
     QString Cell(int column, int row) const;
+    /// Sets the text of a cell of the grid.
     void SetCell(int column, int row, const QString &text);
 
 private:

@@ -13,59 +13,101 @@
 
 namespace pelquin {
 
-// A grid of text cells: fixed rows on top drawn in button face that never scroll, normal rows
-// that scroll beneath them a whole row at a time, one cell selected at a time and only ever on a
-// normal row, nothing editable, resizable or movable, and Tab leaves the grid. Every row has one
-// height and every column one width, so the grid places cells by arithmetic: Qt's item view gives
-// it the selection, the current cell, the keys and the mouse, and no header ever walks the rows.
+/// A grid of text cells: fixed rows on top drawn in button face that never scroll, normal rows
+/// that scroll beneath them a whole row at a time, one cell selected at a time and only ever on a
+/// normal row, nothing editable, resizable or movable, and Tab leaves the grid. Every row has one
+/// height and every column one width, so the grid places cells by arithmetic: Qt's item view gives
+/// it the selection, the current cell, the keys and the mouse, and no header ever walks the rows.
 class TStringGrid : public QAbstractItemView, public Anchorable, public Hintable<TStringGrid>
 {
     Q_OBJECT
+    /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    /// The window edge the control spans (Anchorable::Align()).
     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    /// The columns (ColCount()).
     Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
+    /// The rows, fixed ones included (RowCount()).
     Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
+    /// The rows on top that never scroll (FixedRows()).
     Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
+    /// Every row's height, in pixels (DefaultRowHeight()).
     Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
+    /// Every column's width, in pixels (DefaultColWidth()).
     Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
 
 public:
+    /// A grid of no rows and no columns, a child of \p parent.
     explicit TStringGrid(QWidget *parent = nullptr);
 
+    /** @{ */
+    /// The columns; a negative count is refused and the grid keeps what it had.
     int ColCount() const { return m_model->columnCount(); }
     void SetColCount(int columns);
+    /** @} */
+    /** @{ */
+    /// The rows, fixed ones included; a negative count is refused and the grid keeps what it had.
     int RowCount() const { return m_model->rowCount(); }
     void SetRowCount(int rows);
+    /** @} */
+    /** @{ */
+    /// The first rows, drawn in button face, which never scroll and take no selection; to a
+    /// screen reader they are the table's column headers.
     int FixedRows() const { return m_model->FixedRows(); }
     void SetFixedRows(int rows);
+    /** @} */
+    /** @{ */
+    /// Every row's height, in pixels.
     int DefaultRowHeight() const { return m_rowHeight; }
     void SetDefaultRowHeight(int height);
+    /** @} */
+    /** @{ */
+    /// Every column's width, in pixels.
     int DefaultColWidth() const { return m_colWidth; }
     void SetDefaultColWidth(int width);
+    /** @} */
 
+    /** @{ */
+    /// The text of a cell; empty until set.
     QString Cell(int column, int row) const { return m_model->Cell(column, row); }
     void SetCell(int column, int row, const QString &text) { m_model->SetCell(column, row, text); }
+    /** @} */
 
-    // The current cell: the first normal row until the user picks another.
+    /** @{ */
+    /// The current cell's row and column: the first normal row until the user picks another.
     int Row() const { return currentIndex().row(); }
     int Col() const { return currentIndex().column(); }
+    /** @} */
 
-    // The first normal row in view; the vertical scroll bar counts from the first normal row.
+    /// The first normal row in view; the vertical scroll bar counts from the first normal row.
     int TopRow() const;
-    // The first column in view; the horizontal scroll bar counts whole columns.
+    /// The first column in view; the horizontal scroll bar counts whole columns.
     int LeftCol() const;
 
+    /** @{ */
+    /// QAbstractItemView's geometry, answered by arithmetic over uniform rows and columns
+    /// (StringGridRows): no row is walked.
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    /** @} */
 
 Q_SIGNALS:
+    /// Hint has changed.
     void HintChanged();
+    /// ShowHint has changed.
     void ShowHintChanged();
 
 protected:
+    /** @{ */
+    /// QAbstractItemView's interface for a view of its own: the view scrolls a whole normal row
+    /// or column at a time beneath the fixed rows, the keys move the current cell over normal
+    /// rows only, one cell is selected at a time, a screen reader follows the current cell, and
+    /// rows added in one go are laid out once.
     int horizontalOffset() const override;
     int verticalOffset() const override;
     bool isIndexHidden(const QModelIndex &index) const override;
@@ -78,10 +120,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    /** @} */
+    /** @{ */
+    /// The mouse picks cells on normal rows only: a press on a fixed row or below the last row,
+    /// or a drag onto one, leaves the current cell where it is.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    /** @} */
 
 private:
     StringGridRows Rows() const;

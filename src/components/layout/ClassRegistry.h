@@ -8,20 +8,23 @@
 
 namespace pelquin {
 
-// Which class builds each class name of a stored layout. A class registered later under a name
-// shadows the earlier one, so a unit can put its own kind of control in place of the kit's
-// without the layout changing.
+/// Which class builds each class name of a stored layout. A class registered later under a name
+/// shadows the earlier one, so a unit can put its own kind of control in place of the kit's
+/// without the layout changing.
 class ClassRegistry
 {
 public:
+    /// Makes a control of one class as a child of \p parent.
     using Factory = std::function<QWidget *(QWidget *parent)>;
 
+    /// Has \p className built as a \p Widget, which is made with its parent as its one
+    /// argument.
     template <class Widget> void Register(const QString &className)
     {
         m_factories.insert(className, [](QWidget *parent) { return new Widget(parent); });
     }
 
-    // nullptr when no class is registered under that name.
+    /// nullptr when no class is registered under that name.
     QWidget *Create(const QString &className, QWidget *parent) const;
 
 private:

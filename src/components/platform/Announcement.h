@@ -5,8 +5,8 @@ class QString;
 
 namespace pelquin {
 
-// Has a screen reader say `message` politely, once it has said what it is saying, as news from
-// `source`: where Qt offers announcements (Qt 6.8 on); before, nothing.
+/// Has a screen reader say `message` politely, once it has said what it is saying, as news from
+/// `source`: where Qt offers announcements (Qt 6.8 on); before, nothing.
 void AnnouncePolitely(QObject *source, const QString &message);
 
 } // namespace pelquin

@@ -44,6 +44,12 @@ function(pelquin_kit_install target export_name header_folder)
     list(FILTER ARG_HEADERS EXCLUDE REGEX "_p\\.h$")
     install(FILES ${ARG_HEADERS}
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pelquin/${header_folder} COMPONENT kit)
+    # The same headers as the build tree reaches them, for the API reference.
+    foreach(header ${ARG_HEADERS})
+        get_filename_component(name ${header} NAME)
+        set_property(GLOBAL APPEND PROPERTY PELQUIN_KIT_API_HEADERS
+            ${PROJECT_BINARY_DIR}/layers/pelquin-${header_folder}/pelquin/${header_folder}/${name})
+    endforeach()
 endfunction()
 
 # One folder of the component kit as a library of its own, pelquin_kit_<folder>, over the given
@@ -59,7 +65,7 @@ function(pelquin_kit_part folder)
     # clash with other libraries): the kit writes Q_SIGNALS, Q_SLOTS and Q_EMIT, and so must it.
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
-    set(reach ${PROJECT_BINARY_DIR}/layers/components-${folder})
+    set(reach ${PROJECT_BINARY_DIR}/layers/pelquin-${folder})
     file(MAKE_DIRECTORY ${reach}/pelquin)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${reach}/pelquin/${folder} SYMBOLIC)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${reach}>)

@@ -12,10 +12,10 @@ program_packages=(
 # photographs the window on it.
 virtual_display_packages=(xvfb xdotool imagemagick x11-utils python3 python3-xlib)
 # Every package the commands use: the tests, their stages and screen reader, the Designer plugin,
-# the fuzz replays, the benchmarks and the package checks as well.
+# the API reference, the fuzz replays, the benchmarks and the package checks as well.
 packages=(
     "${program_packages[@]}" "${virtual_display_packages[@]}"
-    qt6-tools-dev designer-qt6
+    qt6-tools-dev designer-qt6 doxygen qt6-documentation-tools
     libgtest-dev googletest clang-format
     dbus strace valgrind
     openbox at-spi2-core python3-pyatspi python3-pytest faketime adwaita-qt6
@@ -58,7 +58,7 @@ configure_and_build() {
     local dir=$1
     shift
     configure "$dir" -DBUILD_TESTING=ON -DPELQUIN_DESIGNER_PLUGIN=ON -DPELQUIN_FUZZ_TARGETS=ON \
-        -DPELQUIN_BENCHMARKS=ON "$@"
+        -DPELQUIN_BENCHMARKS=ON -DPELQUIN_API_DOCS=ON "$@"
     cmake --build "$dir" --parallel "$(nproc)"
 }
 

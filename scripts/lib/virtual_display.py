@@ -10,6 +10,7 @@ As a command it runs another one on it and exits with that command's status:
 
 import argparse
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -19,16 +20,41 @@ import time
 
 # What would send a program elsewhere than this display, or into another look.
 SCRUBBED = ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_STYLE_OVERRIDE", "FAKETIME")
+# How long a server of a stage may take to start answering: on a loaded machine sway, KWin or
+# Orca can take several times as long as on an idle one.
+STARTING = 60.0
+
+
+class NotReady(Exception):
+    """A server that does not answer yet. wait_until() asks it again until its deadline, and then
+    fails with the last answer."""
 
 
 def wait_until(condition, timeout=10.0, interval=0.02, what="a condition"):
-    """Asks condition() until it gives a true value, and returns that; fails after timeout."""
+    """Asks condition() until it gives a true value, and returns that; fails after timeout. A
+    condition that raises NotReady is only not true yet: the failure gives its last answer."""
     end = time.monotonic() + timeout
-    while not (value := condition()):
+    while True:
+        try:
+            if value := condition():
+                return value
+            answer = None
+        except NotReady as not_ready:
+            answer = not_ready
         if time.monotonic() > end:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}"
+                                 + (f"; the last answer: {answer}" if answer else ""))
         time.sleep(interval)
-    return value
+
+
+def ask(command, **kwargs):
+    """A command's output, from a server that may not be ready: a failure is NotReady, and says
+    what was asked and what came back."""
+    reply = subprocess.run(command, capture_output=True, text=True, **kwargs)
+    if reply.returncode != 0:
+        said = (reply.stderr.strip() or reply.stdout.strip() or "nothing")
+        raise NotReady(f"`{shlex.join(command)}` exited with {reply.returncode}, saying: {said}")
+    return reply.stdout
 
 
 class Processes:
@@ -120,15 +146,15 @@ class VirtualDisplay:
                              env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Until the launcher owns its name, a program asking for the accessibility bus would
         # have the session bus start a second launcher, and the two can leave it waiting.
-        wait_until(lambda: self._bus_has_owner("org.a11y.Bus"), 10, what="the accessibility bus")
+        wait_until(lambda: self._bus_has_owner("org.a11y.Bus"), STARTING,
+                   what="the accessibility bus")
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 
     def _bus_has_owner(self, name):
-        reply = subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
-            env=self.env, capture_output=True, text=True)
-        return reply.returncode == 0 and "boolean true" in reply.stdout
+        reply = ask(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                     "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
+                    env=self.env)
+        return "boolean true" in reply
 
 
 def _ended_by(signum, _frame):

@@ -20,7 +20,7 @@ import subprocess
 
 from Xlib import X, display
 
-from stage import VirtualDisplay, wait_until
+from stage import STARTING, NotReady, VirtualDisplay, wait_until
 from wayland_stage import SCREEN, Capture, WaylandStage, invisible_cursor_theme
 
 KWIN = "/usr/bin/kwin_wayland"
@@ -107,14 +107,16 @@ class KWinStage(WaylandStage):
         self.env.update({"WAYLAND_DISPLAY": socket, "XDG_RUNTIME_DIR": program,
                          "QT_QPA_PLATFORM": "wayland", "DBUS_SESSION_BUS_ADDRESS": "disabled:",
                          **cursor_theme})
-        wait_until(lambda: os.path.exists(socket) and self._kwin_answers(), timeout=30,
-                   what="KWin")
+        wait_until(lambda: self._kwin_answers(socket), STARTING, what="KWin")
 
-    def _kwin_answers(self):
+    def _kwin_answers(self, socket):
+        if not os.path.exists(socket):
+            raise NotReady(f"KWin has made no socket {socket} yet")
         try:
             self.windows()
-        except subprocess.CalledProcessError:
-            return False
+        except subprocess.CalledProcessError as error:
+            raise NotReady(f"`{' '.join(error.cmd)}` exited with {error.returncode}, saying: "
+                           f"{error.stderr.strip() or 'nothing'}") from None
         return True
 
     # KWin's own account of things, through its scripting interface.

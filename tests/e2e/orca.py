@@ -12,7 +12,7 @@ import os
 import signal
 import subprocess
 
-from stage import wait_until
+from stage import STARTING, wait_until
 
 # The generic output module runs a command for each utterance; this one appends it as a line.
 # With no sound card, speech-dispatcher loads no module unless its audio goes somewhere: ALSA's
@@ -44,7 +44,7 @@ class Orca:
                         XDG_CACHE_HOME=os.path.join(self.folder, "cache"))
         self._start_speech(stage)
         self._start_orca(stage, present_tool_tips)
-        self.heard("Screen reader on", timeout=30)
+        self.heard("Screen reader on", timeout=STARTING)
 
     def _start_speech(self, stage):
         speech = os.path.join(self.folder, "speech")
@@ -56,7 +56,7 @@ class Orca:
         stage.processes.start(["speech-dispatcher", "--run-single", "--config-dir", speech,
                                "--socket-path", socket, "--timeout", "0", "--log-dir", speech],
                               env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: os.path.exists(socket), what="speech-dispatcher")
+        wait_until(lambda: os.path.exists(socket), STARTING, what="speech-dispatcher")
         self.env["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
 
     def _start_orca(self, stage, present_tool_tips):

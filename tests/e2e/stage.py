@@ -22,7 +22,8 @@ from pathlib import Path
 import layout
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
-from virtual_display import Processes, VirtualDisplay, wait_until  # noqa: E402,F401  (re-exported)
+from virtual_display import (  # noqa: E402,F401  (re-exported)
+    STARTING, NotReady, Processes, VirtualDisplay, ask, wait_until)
 
 PROGRAM = os.environ.get("PELQUIN_PROGRAM", "")
 LEAKS_OUTSIDE = Path(__file__).resolve().parent / "leaks-outside-the-program.supp"

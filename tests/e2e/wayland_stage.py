@@ -18,7 +18,8 @@ import subprocess
 import tempfile
 from typing import NamedTuple
 
-from stage import MAIN_WINDOW, PROGRAM, Processes, ProgramOnStage, Stage, settled, wait_until
+from stage import (MAIN_WINDOW, PROGRAM, STARTING, NotReady, Processes, ProgramOnStage, Stage, ask,
+                   settled, wait_until)
 
 SCREEN = (1280, 1024)
 POINTER = os.environ.get("PELQUIN_STAGE_POINTER", "")
@@ -195,14 +196,19 @@ class SwayStage(WaylandStage):
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         socket = os.path.join(self.compositor_folder, "wayland-1")
         self.ipc = wait_until(lambda: self._ipc_socket() if os.path.exists(socket) else None,
-                              what="the compositor")
+                              STARTING, what="the compositor")
         self.env = dict(os.environ)
         for name in ("DISPLAY", "QT_STYLE_OVERRIDE", "FAKETIME"):
             self.env.pop(name, None)
         self.env.update({"WAYLAND_DISPLAY": socket, "XDG_RUNTIME_DIR": self.program_folder,
                          "QT_QPA_PLATFORM": "wayland", "DBUS_SESSION_BUS_ADDRESS": "disabled:",
                          **cursor_theme})
-        wait_until(lambda: self.outputs(), what="the compositor's screen")
+        wait_until(self._screen_up, STARTING, what="the compositor's screen")
+
+    def _screen_up(self):
+        if outputs := self.outputs():
+            return outputs
+        raise NotReady("sway lists no active output yet")
 
     def _ipc_socket(self):
         for name in os.listdir(self.compositor_folder):
@@ -210,11 +216,10 @@ class SwayStage(WaylandStage):
                 return os.path.join(self.compositor_folder, name)
         return None
 
-    # The compositor's own account of things, through its IPC.
+    # The compositor's own account of things, through its IPC. A sway that is still starting
+    # may accept the connection and not answer ("Unable to receive IPC response"): NotReady.
     def swaymsg(self, *args):
-        reply = subprocess.run(["swaymsg", "--socket", self.ipc, "--raw", *args],
-                               capture_output=True, text=True, check=True)
-        return json.loads(reply.stdout)
+        return json.loads(ask(["swaymsg", "--socket", self.ipc, "--raw", *args]))
 
     def outputs(self):
         return [o for o in self.swaymsg("-t", "get_outputs") if o.get("active")]

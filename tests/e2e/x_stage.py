@@ -8,7 +8,8 @@ from typing import NamedTuple
 
 from Xlib import X, Xatom, display, error
 
-from stage import MAIN_WINDOW, PROGRAM, ProgramOnStage, Stage, VirtualDisplay, settled, wait_until
+from stage import (MAIN_WINDOW, PROGRAM, STARTING, ProgramOnStage, Stage, VirtualDisplay, settled,
+                   wait_until)
 
 SCREEN = (1280, 1024)
 
@@ -64,7 +65,7 @@ class XStage(Stage):
         announce = "xprop -root -f _PELQUIN_STAGE_READY 32c -set _PELQUIN_STAGE_READY 1"
         self.processes.start(["openbox", "--sm-disable", "--startup", announce], env=self.env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: self.root.get_full_property(ready, Xatom.CARDINAL),
+        wait_until(lambda: self.root.get_full_property(ready, Xatom.CARDINAL), STARTING,
                    what="the window manager")
 
     # Input through the XTEST extension, as a person's mouse and keyboard give it.

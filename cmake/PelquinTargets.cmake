@@ -14,7 +14,14 @@ function(pelquin_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     pelquin_strict(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+    pelquin_discover_tests(${name})
+endfunction()
+
+# Each test of a GoogleTest executable as a ctest test, named Suite.test/row. A row already has
+# a name of its own (support::RowNamed): without NO_PRETTY_VALUES, ctest would append the row's
+# whole printed value, and pad every result line of the run to the longest of those.
+function(pelquin_discover_tests target)
+    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30 ${ARGN})
 endfunction()
 
 # Puts a layer's headers within reach as "<reach>/Header.h" of the layers above it and of nothing

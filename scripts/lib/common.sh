@@ -2,9 +2,13 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
+# Where the commands keep what outlives a build folder: the compiler cache, and the clean roots
+# of other releases (scripts/on-debian).
+cache_home=${XDG_CACHE_HOME:-$HOME/.cache}/pelquin
+
 # What the program needs to build and to run (Qt's Wayland plugin for a Wayland desktop).
 program_packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config ccache
     qt6-base-dev libxkbcommon-dev libgl-dev libxcb1-dev qt6-translations-l10n qt6-wayland
     fonts-dejavu-core
 )
@@ -46,10 +50,20 @@ install_missing_packages() {
 }
 
 # configure BUILD_DIR [CMAKE_ARGS...]
+#
+# Every compiler call goes through ccache, whose cache in the user's cache folder every build
+# folder and clone shares, the clean roots of other releases as well. Paths under the tree are
+# hashed relative to it, and the debug information names them from the tree's top, so a clone
+# anywhere compiles to the same objects and takes them from the cache.
 configure() {
     local dir=$1
     shift
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELQUIN_WERROR=ON "$@" >/dev/null
+    local launcher="/usr/bin/env;CCACHE_DIR=$cache_home/ccache;CCACHE_BASEDIR=$root;ccache"
+    local relative="-fdebug-prefix-map=$root=."
+    cmake -S "$root" -B "$dir" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DPELQUIN_WERROR=ON "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher" \
+        "-DCMAKE_C_COMPILER_LAUNCHER=$launcher" "-DCMAKE_CXX_FLAGS=$relative" \
+        "-DCMAKE_C_FLAGS=$relative" "$@" >/dev/null
 }
 
 # configure_and_build BUILD_DIR [CMAKE_ARGS...]: every part, whatever the folder was configured

@@ -76,6 +76,10 @@ configure_and_build() {
     cmake --build "$dir" --parallel "$(nproc)"
 }
 
+# The sanitizer build's options (scripts/test --sanitize, scripts/storm). The API reference and
+# the benchmarks would come out as the plain build's: they are not made twice.
+sanitize_options=(-DPELQUIN_SANITIZE=ON -DPELQUIN_API_DOCS=OFF -DPELQUIN_BENCHMARKS=OFF)
+
 # run_on_virtual_display PROGRAM SCREENSHOT: starts the program on a virtual display of its own,
 # saves a screenshot of its window once painted, closes the window the way a window manager's close
 # box does and returns the program's exit code.

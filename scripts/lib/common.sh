@@ -15,10 +15,9 @@ program_packages=(
 # What the run command adds where there is no display: a virtual one, and what shows and
 # photographs the window on it.
 virtual_display_packages=(xvfb xdotool imagemagick x11-utils python3 python3-xlib)
-# Every package the commands use: the tests, their stages and screen reader, the Designer plugin,
-# the API reference, the fuzz replays, the benchmarks and the package checks as well.
-packages=(
-    "${program_packages[@]}" "${virtual_display_packages[@]}"
+# What the tests, their stages and screen reader, the Designer plugin, the API reference, the
+# fuzz replays, the benchmarks and the package checks add.
+tool_packages=(
     qt6-tools-dev designer-qt6 doxygen qt6-documentation-tools
     libgtest-dev googletest clang-format
     dbus strace valgrind
@@ -29,10 +28,16 @@ packages=(
     desktop-file-utils dpkg-dev lintian appstream man-db binutils git
     binutils-mingw-w64-x86-64
 )
-# QUiLoader's CMake package needs Qt's OpenGL widgets, which Debian 12 keeps in a package of
-# their own and Debian 13 in qt6-base-dev.
+
+# every_package RELEASE: each package the commands use on that Debian release, a line each.
+every_package() {
+    printf '%s\n' "${program_packages[@]}" "${virtual_display_packages[@]}" "${tool_packages[@]}"
+    # QUiLoader's CMake package needs Qt's OpenGL widgets, which Debian 12 keeps in a package of
+    # their own and Debian 13 in qt6-base-dev.
+    [ "$1" != 12 ] || echo libqt6opengl6-dev
+}
 # shellcheck source=/dev/null
-[ "$(. /etc/os-release && echo "$VERSION_ID")" != 12 ] || packages+=(libqt6opengl6-dev)
+mapfile -t packages < <(every_package "$(. /etc/os-release && echo "$VERSION_ID")")
 
 # install_missing_packages [PACKAGE...]: the given packages, or by default every one the commands use.
 install_missing_packages() {

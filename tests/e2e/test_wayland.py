@@ -34,7 +34,7 @@ class Screen:
     Wide enough around the window for any balloon of its controls."""
 
     def __init__(self, stage, program, margin=340):
-        self.stage = stage
+        self.stage, self.program = stage, program
         left, top, width, height = program.rect()
         right = min(left + width + margin, SCREEN[0])
         bottom = min(top + height + margin, SCREEN[1])
@@ -47,7 +47,21 @@ class Screen:
         return settled(lambda: self.stage.capture(*self.rect), interval=0.05).differing(self.empty)
 
     def wait_empty(self):
-        wait_until(lambda: not self.shown_over(), what="nothing over the window")
+        try:
+            wait_until(lambda: not self.shown_over(), what="nothing over the window")
+        except AssertionError as error:
+            raise AssertionError(f"{error}: {self.where(self.shown_over())}") from None
+
+    def where(self, points):
+        """Where points lie, on the screen and in the window's client coordinates."""
+        if not points:
+            return "nothing is over it any longer"
+        left, top = min(x for x, _ in points), min(y for _, y in points)
+        right, bottom = max(x for x, _ in points), max(y for _, y in points)
+        x, y = self.program.client_origin()
+        return (f"{len(points)} points differ from the screen without it, from ({left}, {top}) "
+                f"to ({right}, {bottom}), that is ({left - x}, {top - y}) to "
+                f"({right - x}, {bottom - y}) in the window")
 
 
 def distance(point, rect):

@@ -1,10 +1,10 @@
 #include "Clock.h"
 
+#include "LocalZone_p.h"
 #include "Replaceable.h"
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <utility>
 
 namespace pelquin {
@@ -22,12 +22,8 @@ Moment LocalMoment(std::chrono::system_clock::time_point instant)
     const auto millisecond = duration_cast<milliseconds>(sinceEpoch - seconds).count();
 
     // The standard library here has no time zone database yet; the C library knows the local
-    // zone and its daylight-saving rules. localtime_r keeps the zone it first read, so the zone is
-    // looked up again at each reading: a change made while the program runs shows at once.
-    const std::time_t whole = seconds.count();
-    std::tm local{};
-    tzset();
-    localtime_r(&whole, &local);
+    // zone and its daylight-saving rules.
+    const std::tm local = LocalCalendarTime(seconds.count());
     return EncodeMoment({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                          local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(millisecond)});
 }

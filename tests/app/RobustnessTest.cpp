@@ -95,6 +95,8 @@ TEST_F(Robustness, clockJumpsAndDaylightSavingChanges)
 {
     using namespace std::chrono;
     ScopedTimeZone berlin("Europe/Berlin");
+    if (!berlin.Holds())
+        GTEST_SKIP() << "this C library takes no zone with its own daylight-saving rules from TZ";
     system_clock::time_point instant;
     const ScopedSource<pelquin::NowSource, pelquin::SetNowSource> clock(
         [&instant] { return pelquin::LocalMoment(instant); });

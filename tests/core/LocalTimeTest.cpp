@@ -26,6 +26,12 @@ struct LocalReading
 class LocalMomentInBerlin : public testing::TestWithParam<LocalReading>
 {
 protected:
+    void SetUp() override
+    {
+        if (!berlin.Holds())
+            GTEST_SKIP() << "this C library takes no zone with its own daylight-saving rules "
+                            "from TZ";
+    }
     ScopedTimeZone berlin{"Europe/Berlin"};
 };
 
@@ -61,15 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
     support::RowNamed());
 
 // The zone is read at each reading: a zone changed while the program runs shows in the next one.
-// Only the variable changes here; nothing tells the C library to look again.
+// Only the variable changes here; nothing tells the C library to look again. The zones are fixed
+// offsets, which every C library takes from TZ.
 TEST(LocalMoment, seesTheZoneChangeWhileRunning)
 {
-    ScopedTimeZone restore("Europe/Berlin");
+    ScopedTimeZone restore("CET-1");
+    ASSERT_TRUE(restore.Holds());
     const system_clock::time_point instant = Utc(2026y / 12 / 15, 10h);
     ASSERT_EQ(pelquin::DecodeMoment(pelquin::LocalMoment(instant)).hour, 11);
-    setenv("TZ", "Asia/Tokyo", 1);
+    SetTimeZoneVariable("JST-9");
     EXPECT_EQ(pelquin::DecodeMoment(pelquin::LocalMoment(instant)).hour, 19);
-    setenv("TZ", "America/New_York", 1);
+    SetTimeZoneVariable("EST+5");
     EXPECT_EQ(pelquin::DecodeMoment(pelquin::LocalMoment(instant)).hour, 5);
 }
 

@@ -34,7 +34,8 @@ int main(int argc, char **argv)
         std::ifstream file(input, std::ios::binary);
         const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
                                       std::istreambuf_iterator<char>()};
-        std::printf("%s\n", input.c_str());
+        // The path's own characters are wide on Windows; the input's name is printed as UTF-8.
+        std::printf("%s\n", reinterpret_cast<const char *>(input.u8string().c_str()));
         std::fflush(stdout);
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size());
     }

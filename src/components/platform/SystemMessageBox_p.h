@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QMessageBox>
+
+class QString;
+
+namespace pelquin {
+
+// Shows the system's own message box where the program's windows are on a desktop that has one
+// (Windows): `text`, `caption`, `icon` and a single OK, with no owner window, every window of the
+// program disabled until it is closed. Returns false, having shown nothing, anywhere else.
+bool ShowSystemMessageBox(const QString &text, const QString &caption, QMessageBox::Icon icon);
+
+} // namespace pelquin

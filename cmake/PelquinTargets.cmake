@@ -24,6 +24,12 @@ function(pelquin_discover_tests target)
     gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30 ${ARGN})
 endfunction()
 
+# A test that cannot run in this build, which ctest reports as skipped with the reason.
+function(pelquin_skipped_test name reason)
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "Skipped: ${reason}")
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "Skipped")
+endfunction()
+
 # Puts a layer's headers within reach as "<reach>/Header.h" of the layers above it and of nothing
 # below: each layer's include folder holds only a link to its own sources.
 function(pelquin_layer target reach)

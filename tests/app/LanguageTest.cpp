@@ -10,12 +10,24 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
 
-using Language = MainWindowFixture;
+class Language : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        // Qt reads the desktop's language from LANGUAGE on Linux; Windows keeps it among the
+        // user's settings, for every program alike.
+        if (QSysInfo::kernelType() == QLatin1String("winnt"))
+            GTEST_SKIP() << "Windows takes the user's language from its settings, not LANGUAGE";
+        MainWindowFixture::SetUp();
+    }
+};
 
 struct Words
 {

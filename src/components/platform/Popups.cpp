@@ -1,6 +1,7 @@
 #include "Popups.h"
 
 #include "DisplayServer_p.h"
+#include "Wine_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,12 +12,14 @@ namespace pelquin {
 bool WindowOpacityShows()
 {
     // Qt's module for a Wayland compositor takes the opacity and the compositor may ignore it;
-    // a module without a display server cannot show it and warns at every call.
+    // a module without a display server cannot show it and warns at every call. Wine (8 and 10,
+    // on X) draws nothing of a translucent pop-up once its opacity is set.
     switch (CurrentDisplayServer()) {
     case DisplayServer::X11:
-    case DisplayServer::Windows:
     case DisplayServer::MacOS:
         return true;
+    case DisplayServer::Windows:
+        return !RunningUnderWine();
     case DisplayServer::Wayland:
     case DisplayServer::Other:
         return false;

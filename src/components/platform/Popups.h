@@ -7,9 +7,9 @@ class QWidget;
 
 namespace pelquin {
 
-/// Whether a window's opacity shows. Some Wayland compositors ignore it, and a platform module
-/// without a display server (offscreen) cannot show it: a pop-up that fades there paints itself
-/// fainter instead.
+/// Whether a window's opacity shows. Some Wayland compositors ignore it, Wine does not draw a
+/// translucent pop-up whose opacity is set, and a platform module without a display server
+/// (offscreen) cannot show it: a pop-up that fades there paints itself fainter instead.
 bool WindowOpacityShows();
 
 /// Whether a pop-up that is shown can be moved. Where the compositor places windows, a shown

@@ -29,9 +29,18 @@ tool_packages=(
     binutils-mingw-w64-x86-64
 )
 
+# What the Windows build adds (scripts/windows): MinGW-w64, Qt's source and what builds it, Wine
+# with Windows' user-interface fonts to try the program, NSIS for its installer, and icoutils to
+# read its resources back.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix ninja-build dpkg-dev
+    wine wine64 fonts-wine nsis icoutils
+)
+
 # every_package RELEASE: each package the commands use on that Debian release, a line each.
 every_package() {
-    printf '%s\n' "${program_packages[@]}" "${virtual_display_packages[@]}" "${tool_packages[@]}"
+    printf '%s\n' "${program_packages[@]}" "${virtual_display_packages[@]}" "${tool_packages[@]}" \
+        "${windows_packages[@]}"
     # QUiLoader's CMake package needs Qt's OpenGL widgets, which Debian 12 keeps in a package of
     # their own and Debian 13 in qt6-base-dev.
     [ "$1" != 12 ] || echo libqt6opengl6-dev

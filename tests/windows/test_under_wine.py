@@ -1,0 +1,163 @@
+"""What a Windows user downloads, tried under Wine as a person would: the program unpacked from
+the zip into a folder of another name and clicked through, and the installer installing it, the
+installed program started, and the uninstaller taking everything away again.
+
+Wine draws its own controls and message boxes, so its pixels are not Windows': the scenarios
+check texts, places and windows, and leave screenshots to look at."""
+
+import os
+import subprocess
+import zipfile
+from pathlib import Path
+
+from Xlib import Xatom
+
+import layout
+from stage import settled, wait_until
+
+TITLE = "Pelquin Magic!"
+TASK_DIALOG = layout.control("TaskDialog1").properties
+NOTICE = "Notice!"
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\PelquinMagic"
+CLOSE_WINDOW = Path(__file__).resolve().parents[2] / "scripts" / "lib" / "close-window.py"
+ICONS = Path(__file__).resolve().parents[2] / "resources" / "icons"
+
+
+def start(stage, exe):
+    stage.move(1, 1)
+    program = stage.program(program="wine", args=[str(exe)])
+    program.stands_still()
+    return program
+
+
+def close(stage, program):
+    """Closes the main window as the window manager's close box does; the program must end well."""
+    subprocess.run(["/usr/bin/python3", str(CLOSE_WINDOW), str(program.window.id)],
+                   env=stage.env, check=True)
+    assert program.wait(timeout=30) == 0, program.log()
+
+
+def window_shot(stage, window, path):
+    subprocess.run(["import", "-window", str(window.id), str(path)], env=stage.env, check=True)
+
+
+def list_pixels(stage, program):
+    rect = layout.control("StringGrid1").rect
+    return stage.pixels(*program.at(rect.left, rect.top), rect.width, rect.height)
+
+
+def icon_images(stage, window):
+    """The window's icon as the window manager gets it: {(width, height): ARGB values}."""
+    data = window.get_full_property(stage.x.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL).value
+    images, index = {}, 0
+    while index < len(data):
+        width, height = data[index], data[index + 1]
+        images[(width, height)] = list(data[index + 2:index + 2 + width * height])
+        index += 2 + width * height
+    return images
+
+
+def opaque_pixels(argb):
+    """The colour of each opaque pixel, by its index."""
+    return {i: value & 0xFFFFFF for i, value in enumerate(argb) if value >> 24 == 0xFF}
+
+
+def drawn_icon(size):
+    """The program's icon image of that size as it is drawn (bare RGBA rows), as ARGB values."""
+    rgba = (ICONS / f"{size}.rgba").read_bytes()
+    return [rgba[i + 3] << 24 | rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2]
+            for i in range(0, len(rgba), 4)]
+
+
+def test_unpacked_program_shows_its_window_hint_task_dialog_and_notice(wine_stage, screenshots,
+                                                                       tmp_path):
+    stage = wine_stage
+    folder = tmp_path / "Somewhere else"
+    with zipfile.ZipFile(os.environ["PELQUIN_WINDOWS_ZIP"]) as archive:
+        archive.extractall(folder)
+    (exe,) = folder.glob("*/PelquinMagic.exe")
+    program = start(stage, exe)
+
+    geometry = program.window.get_geometry()
+    client = layout.window().rect
+    assert (geometry.width, geometry.height) == (client.width, client.height)
+    assert program.window.get_wm_name() == TITLE
+    # The window's icon is the program's own, not Wine's default one.
+    images = icon_images(stage, program.window)
+    assert (32, 32) in images, f"icon sizes: {sorted(images)}"
+    assert opaque_pixels(images[(32, 32)]) == opaque_pixels(drawn_icon(32))
+    stage.screenshot(screenshots / "main-window.png")
+
+    # A balloon over Add Strings.
+    stage.move(*program.centre_of("Button1"))
+    wait_until(stage.pop_up_shown, what="the balloon over Add Strings")
+    settled(lambda: stage.pixels(0, 0, *stage.screen.size), what="the balloon to fade in")
+    stage.screenshot(screenshots / "balloon.png")
+
+    # Add Strings appends the line of the entry picked in the drop-down list: "checkbox status",
+    # picked by typing, two tab stops on from Add Strings, which has the focus.
+    stage.key("Tab", "Tab", "c")
+    before = list_pixels(stage, program)
+    stage.click(*program.centre_of("Button1"))
+    wait_until(lambda: list_pixels(stage, program) != before, what="lines in the list")
+
+    # The task dialog, with its details shown: the focus starts on OK, and Details is before it.
+    stage.click(*program.centre_of("Button2"))
+    dialog = wait_until(lambda: program.others().get(TASK_DIALOG["Caption"]),
+                        what="the task dialog")
+    collapsed = settled(lambda: dialog.get_geometry().height, what="the dialog's size")
+    stage.key("shift+Tab", "space")
+    wait_until(lambda: dialog.get_geometry().height > collapsed, what="Details to expand")
+    settled(lambda: stage.pixels(0, 0, *stage.screen.size), what="the details to paint")
+    window_shot(stage, dialog, screenshots / "task-dialog-details.png")
+    stage.key("Escape")
+    wait_until(lambda: TASK_DIALOG["Caption"] not in program.others(), what="the dialog to close")
+
+    # Two clicks on one button within a second: the second is refused with the system's notice.
+    stage.click(*program.centre_of("Button1"), repeat=2)
+    notice = wait_until(lambda: program.others().get(NOTICE), what="the notice")
+    settled(lambda: stage.pixels(0, 0, *stage.screen.size), what="the notice to paint")
+    stage.screenshot(screenshots / "notice.png")
+    window_shot(stage, notice, screenshots / "notice-box.png")
+    stage.key("Return")
+    wait_until(lambda: NOTICE not in program.others(), what="the notice to close")
+
+    close(stage, program)
+
+
+def registry(key, value):
+    """A value under the 64-bit view of the registry, or None where it is not there."""
+    answer = subprocess.run(["wine", "reg", "query", key, "/v", value, "/reg:64"],
+                            capture_output=True, text=True)
+    if answer.returncode != 0:
+        return None
+    line = next(line for line in answer.stdout.splitlines() if value in line)
+    return line.split(None, 2)[2].strip()
+
+
+def test_installer_installs_a_program_that_starts_and_uninstalls_without_a_trace(
+        wine_stage, prefix):
+    stage = wine_stage
+    installed = prefix / "drive_c" / "Program Files" / "Pelquin Magic"
+    entry = prefix / "drive_c" / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / \
+        "Programs" / "Pelquin Magic.lnk"
+    version = Path(os.environ["PELQUIN_WINDOWS_SETUP"]).name.split("-")[1]
+
+    subprocess.run(["wine", os.environ["PELQUIN_WINDOWS_SETUP"], "/S"], env=stage.env, check=True)
+    assert (installed / "PelquinMagic.exe").is_file()
+    assert entry.is_file(), "no entry in the Start menu"
+    assert registry(UNINSTALL_KEY, "DisplayName") == "Pelquin Magic"
+    assert registry(UNINSTALL_KEY, "DisplayVersion") == version
+    assert registry(UNINSTALL_KEY, "Publisher") == "Pelquin Magic developers"
+
+    program = start(stage, installed / "PelquinMagic.exe")
+    assert program.window.get_wm_name() == TITLE
+    close(stage, program)
+
+    subprocess.run(["wine", str(installed / "Uninstall.exe"), "/S"], env=stage.env, check=True)
+    # It goes on from a copy of itself in the temporary folder, so that it can delete itself:
+    # it has ended once Wine has nothing left to run.
+    subprocess.run(["wineserver", "--wait"], check=True)
+    assert not installed.exists(), f"left behind: {sorted(installed.rglob('*'))}"
+    assert not entry.exists(), "the Start menu entry stayed"
+    assert registry(UNINSTALL_KEY, "DisplayName") is None, "the registration stayed"

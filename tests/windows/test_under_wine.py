@@ -37,6 +37,21 @@ def close(stage, program):
     assert program.wait(timeout=30) == 0, program.log()
 
 
+def settle_on(stage, frame, what):
+    """Waits until the screen stands still where `frame` (a window's geometry on the screen) is:
+    a fade or a paint has ended. Only that area is read, which is quick on a busy machine."""
+    area = (frame.x, frame.y, frame.width, frame.height)
+    settled(lambda: stage.pixels(*area), timeout=20, what=what)
+
+
+def on_screen(stage, window):
+    """A top-level window's geometry on the screen, inside any frame the manager gave it."""
+    geometry = window.get_geometry()
+    origin = window.translate_coords(stage.root, 0, 0)
+    geometry.x, geometry.y = -origin.x, -origin.y
+    return geometry
+
+
 def window_shot(stage, window, path):
     subprocess.run(["import", "-window", str(window.id), str(path)], env=stage.env, check=True)
 
@@ -90,8 +105,9 @@ def test_unpacked_program_shows_its_window_hint_task_dialog_and_notice(wine_stag
 
     # A balloon over Add Strings.
     stage.move(*program.centre_of("Button1"))
-    wait_until(stage.pop_up_shown, what="the balloon over Add Strings")
-    settled(lambda: stage.pixels(0, 0, *stage.screen.size), what="the balloon to fade in")
+    balloon = wait_until(lambda: next((s.frame for s in stage.shown() if s.pop_up), None),
+                         what="the balloon over Add Strings")
+    settle_on(stage, balloon, "the balloon to fade in")
     stage.screenshot(screenshots / "balloon.png")
 
     # Add Strings appends the line of the entry picked in the drop-down list: "checkbox status",
@@ -108,7 +124,7 @@ def test_unpacked_program_shows_its_window_hint_task_dialog_and_notice(wine_stag
     collapsed = settled(lambda: dialog.get_geometry().height, what="the dialog's size")
     stage.key("shift+Tab", "space")
     wait_until(lambda: dialog.get_geometry().height > collapsed, what="Details to expand")
-    settled(lambda: stage.pixels(0, 0, *stage.screen.size), what="the details to paint")
+    settle_on(stage, on_screen(stage, dialog), "the details to paint")
     window_shot(stage, dialog, screenshots / "task-dialog-details.png")
     stage.key("Escape")
     wait_until(lambda: TASK_DIALOG["Caption"] not in program.others(), what="the dialog to close")
@@ -116,7 +132,7 @@ def test_unpacked_program_shows_its_window_hint_task_dialog_and_notice(wine_stag
     # Two clicks on one button within a second: the second is refused with the system's notice.
     stage.click(*program.centre_of("Button1"), repeat=2)
     notice = wait_until(lambda: program.others().get(NOTICE), what="the notice")
-    settled(lambda: stage.pixels(0, 0, *stage.screen.size), what="the notice to paint")
+    settle_on(stage, on_screen(stage, notice), "the notice to paint")
     stage.screenshot(screenshots / "notice.png")
     window_shot(stage, notice, screenshots / "notice-box.png")
     stage.key("Return")

@@ -67,7 +67,8 @@ build_windows_toolkit() {
 }
 
 # windows_toolkit: prints the folder of the kept Qt and GoogleTest for Windows, building them first
-# when no whole one is kept. Only one build runs at a time.
+# when no whole one is kept. Only one build of a Qt version runs at a time; another release's
+# version (the clean roots share the folder) builds or is used beside it.
 windows_toolkit() {
     local recipe key kits version kept
     recipe=$(windows_toolkit_recipe)
@@ -76,7 +77,7 @@ windows_toolkit() {
     version=$(dpkg-query -W -f='${source:Upstream-Version}' qt6-base-dev | cut -d+ -f1)
     kept="$kits/qt$version-$key"
     mkdir -p "$kits"
-    exec {lock}>"$kits/.lock"
+    exec {lock}>"$kits/.qt$version.lock"
     flock "$lock"
     if [ "$(cat "$kept/.pelquin-recipe" 2>/dev/null)" != "$recipe" ]; then
         echo "Building Qt $(dpkg-query -W -f='${Version}' qt6-base-dev) and GoogleTest for" \

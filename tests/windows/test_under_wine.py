@@ -168,6 +168,8 @@ def test_installer_installs_a_program_that_starts_and_uninstalls_without_a_trace
 
     program = start(stage, installed / "PelquinMagic.exe")
     assert program.window.get_wm_name() == TITLE
+    images = icon_images(stage, program.window)
+    assert (32, 32) in images and opaque_pixels(images[(32, 32)]) == opaque_pixels(drawn_icon(32))
     close(stage, program)
 
     subprocess.run(["wine", str(installed / "Uninstall.exe"), "/S"], env=stage.env, check=True)

@@ -106,9 +106,11 @@ def test_details_says_it_expands_and_collapses(started):
     stage, orca, program, _ = started
     tab_to_task_dialog(stage, orca)
     press(stage, orca, "space")
-    orca.heard("Title Goes Here")
-    press(stage, orca, "Tab", "Tab")
-    orca.heard("Details", "collapsed")
+    # The focus on the default button: a key pressed before the dialog has it goes nowhere.
+    orca.heard("Title Goes Here", "OK", "button")
+    for heard in [("Cancel", "button"), ("Details", "collapsed")]:
+        press(stage, orca, "Tab")
+        orca.heard(*heard)
     press(stage, orca, "space")
     orca.heard("expanded")
     # Flat review reaches what it showed: the line above the buttons' is the expanded text.

@@ -26,7 +26,7 @@ TfrmDemo::TfrmDemo(QWidget *parent) : TForm(parent)
 void TfrmDemo::btnAskClick(QObject *)
 {
     TaskDialog1->Execute();
-    lblAnswer->setText(TaskDialog1->ModalResult() == pelquin::TTaskDialog::mrOk
+    lblAnswer->setText(TaskDialog1->ModalResult() == pelquin::mrOk
                            ? QStringLiteral("You said OK.")
                            : QStringLiteral("You cancelled."));
 }

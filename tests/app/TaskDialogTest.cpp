@@ -9,6 +9,8 @@
 
 namespace {
 
+using pelquin::mrCancel;
+using pelquin::mrOk;
 using pelquin::TTaskDialog;
 using TaskDialog = MainWindowFixture;
 
@@ -91,7 +93,7 @@ TEST_F(TaskDialog, showsItsSettingsAndExpandsItsDetails)
     QTest::mouseClick(form().Button2, Qt::LeftButton);
     EXPECT_TRUE(looked);
     EXPECT_EQ(watcher.seen().size(), 1u) << "a blocked window answered";
-    EXPECT_EQ(form().TaskDialog1->ModalResult(), TTaskDialog::mrOk);
+    EXPECT_EQ(form().TaskDialog1->ModalResult(), mrOk);
 }
 
 struct Closing
@@ -127,25 +129,23 @@ TEST_P(TaskDialogClosing, givesTheWindowBackUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, TaskDialogClosing,
-    testing::Values(Closing{"OK",
-                            [](QWidget *d) {
-                                QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("OK")),
-                                                  Qt::LeftButton);
-                            },
-                            TTaskDialog::mrOk},
-                    Closing{"Cancel",
-                            [](QWidget *d) {
-                                QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("Cancel")),
-                                                  Qt::LeftButton);
-                            },
-                            TTaskDialog::mrCancel},
-                    Closing{"Escape", [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); },
-                            TTaskDialog::mrCancel},
-                    Closing{"Enter on the default button",
-                            [](QWidget *d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); },
-                            TTaskDialog::mrOk},
-                    Closing{"the close box", [](QWidget *d) { d->close(); },
-                            TTaskDialog::mrCancel}),
+    testing::Values(
+        Closing{"OK",
+                [](QWidget *d) {
+                    QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("OK")),
+                                      Qt::LeftButton);
+                },
+                mrOk},
+        Closing{"Cancel",
+                [](QWidget *d) {
+                    QTest::mouseClick(ModalWatcher::Button(d, QStringLiteral("Cancel")),
+                                      Qt::LeftButton);
+                },
+                mrCancel},
+        Closing{"Escape", [](QWidget *d) { QTest::keyClick(d, Qt::Key_Escape); }, mrCancel},
+        Closing{"Enter on the default button",
+                [](QWidget *d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); }, mrOk},
+        Closing{"the close box", [](QWidget *d) { d->close(); }, mrCancel}),
     support::RowNamed());
 
 TEST(TaskDialogClassicStyle, refusesToShowAndTheLinkLabelShowsItsMarkup)

@@ -44,12 +44,6 @@ class TTaskDialog : public QDialog
     Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE SetProgressBarPosition)
 
 public:
-    /** @{ */
-    /// The modal results, as pelquin::mrNone, pelquin::mrOk and pelquin::mrCancel.
-    static constexpr int mrNone = pelquin::mrNone, mrOk = pelquin::mrOk,
-                         mrCancel = pelquin::mrCancel;
-    /** @} */
-
     /// The buttons, icons and flags the dialog honours.
     enum TaskDialogCommonButton {
         tcbOk = 0x1,    ///< OK, which accepts the dialog

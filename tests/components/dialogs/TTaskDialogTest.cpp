@@ -17,6 +17,8 @@
 
 namespace {
 
+using pelquin::mrCancel;
+using pelquin::mrOk;
 using pelquin::TTaskDialog;
 
 struct DefaultButton
@@ -55,12 +57,12 @@ TEST_P(TaskDialogButtons, theDefaultIsChosenAmongTheButtonsShown)
 INSTANTIATE_TEST_SUITE_P(
     Shown, TaskDialogButtons,
     testing::Values(DefaultButton{"OK alone with Cancel asked", TTaskDialog::tcbOk,
-                                  TTaskDialog::tcbCancel, TTaskDialog::mrOk},
+                                  TTaskDialog::tcbCancel, mrOk},
                     DefaultButton{"Cancel alone with OK asked", TTaskDialog::tcbCancel,
-                                  TTaskDialog::tcbOk, TTaskDialog::mrCancel},
+                                  TTaskDialog::tcbOk, mrCancel},
                     DefaultButton{"both with Cancel asked",
                                   TTaskDialog::tcbOk | TTaskDialog::tcbCancel,
-                                  TTaskDialog::tcbCancel, TTaskDialog::mrCancel}),
+                                  TTaskDialog::tcbCancel, mrCancel}),
     support::RowNamed());
 
 // The ways a program shows the dialog, each returning what its call returned where it returns
@@ -138,7 +140,7 @@ TEST_P(TaskDialogContract, endsAsAQDialogDoes)
     EXPECT_EQ(rejected.size(), accepting ? 0 : 1);
     ASSERT_EQ(finished.size(), 1);
     EXPECT_EQ(finished.at(0).at(0).toInt(), ending.qtResult);
-    const int modalResult = accepting ? TTaskDialog::mrOk : TTaskDialog::mrCancel;
+    const int modalResult = accepting ? mrOk : mrCancel;
     EXPECT_EQ(dialog.ModalResult(), modalResult);
     EXPECT_EQ(modalResultWhenFinished, modalResult) << "stale while finished() was emitted";
     EXPECT_FALSE(dialog.isVisible());
@@ -179,7 +181,7 @@ TEST_P(TaskDialogWithoutCancellation, refusesThePersonButNotTheProgram)
     EXPECT_TRUE(stayed) << "the dialog went";
     EXPECT_EQ(rejected.size(), 1);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(dialog.ModalResult(), TTaskDialog::mrCancel);
+    EXPECT_EQ(dialog.ModalResult(), mrCancel);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,7 +51,7 @@ public:
 
     explicit TfrmPelquinMagicMain(QWidget *parent = nullptr);
 
-public slots:
+public Q_SLOTS:
     void FormCreate(QObject *Sender);
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);

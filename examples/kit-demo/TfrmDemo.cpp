@@ -33,7 +33,7 @@ void TfrmDemo::btnAskClick(QObject *)
 
 void TfrmDemo::btnSettingsClick(QObject *)
 {
-    TfrmSettings settings;
+    TfrmSettings settings(this);
     settings.edtName->setText(m_name);
     if (settings.ShowModal() != pelquin::mrOk)
         return;

@@ -2,7 +2,7 @@
 
 #include "pelquin/form/StandardClasses.h"
 
-TestForm::TestForm(const QString &layout, bool withCountingButton)
+TestForm::TestForm(const QString &layout, bool withCountingButton, QWidget *owner) : TForm(owner)
 {
     pelquin::RegisterStandardClasses(Classes());
     if (withCountingButton)

@@ -26,7 +26,8 @@ public:
     };
 
     // withCountingButton: registers CountingButton after the kit, shadowing its TButton.
-    explicit TestForm(const QString &layout, bool withCountingButton = false);
+    explicit TestForm(const QString &layout, bool withCountingButton = false,
+                      QWidget *owner = nullptr);
 
     pelquin::TButton *Button1 = nullptr;
     pelquin::TLabel *Label1 = nullptr;

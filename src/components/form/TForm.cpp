@@ -21,7 +21,7 @@
 
 namespace pelquin {
 
-TForm::TForm(QWidget *parent) : QWidget(parent)
+TForm::TForm(QWidget *owner, Qt::WindowFlags flags) : QWidget(owner, flags)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setBackgroundRole(QPalette::Button);
@@ -127,8 +127,12 @@ void TForm::SetModalResult(int result)
 
 int TForm::ShowModal()
 {
-    if (m_modalLoop || !isWindow())
+    if (m_modalLoop || !isWindow()) {
+        qWarning("TForm::ShowModal: %s %s cannot be shown modally: it %s",
+                 metaObject()->className(), qUtf8Printable(objectName()),
+                 m_modalLoop ? "is showing modally already" : "sits inside another widget");
         return pelquin::mrNone;
+    }
     QPointer<TForm> self(this);
     m_modalResult = pelquin::mrNone;
     m_modalOwner = QApplication::activeWindow();
@@ -201,7 +205,7 @@ void TForm::showEvent(QShowEvent *event)
     m_shown = true;
     // A form inside another widget (Designer's canvas, say) is placed by that widget.
     if (isWindow())
-        CentreOnScreenOnceFramed(*this);
+        CentreOnceFramed(*this);
     FocusFirstTabStop();
 }
 

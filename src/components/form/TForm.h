@@ -18,8 +18,8 @@ class TBalloonHint;
 class TButton;
 struct LoadedLayout;
 
-/// A top-level window built from a stored layout. Derived forms register their classes, load the
-/// layout, bind their fields to the created components and then announce that they exist.
+/// A window built from a stored layout. Derived forms register their classes, load the layout,
+/// bind their fields to the created components and then announce that they exist.
 class TForm : public QWidget, public ModalResultTarget
 {
     Q_OBJECT
@@ -31,8 +31,11 @@ class TForm : public QWidget, public ModalResultTarget
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
-    /// An empty form, a top-level window unless \p parent is given.
-    explicit TForm(QWidget *parent = nullptr);
+    /// An empty form. As QDialog(parent) is, a form with an \p owner is a window of its own that
+    /// stands above the owner's window, opens centred on it and is deleted with it; without one it
+    /// is a top-level window centred on the screen. A form that sits inside \p owner, as a panel
+    /// of it, says so with \p flags Qt::Widget.
+    explicit TForm(QWidget *owner = nullptr, Qt::WindowFlags flags = Qt::Window);
 
     /// What the form closed with, when it was shown by ShowModal(): pelquin::mrNone while it runs.
     int ModalResult() const { return m_modalResult; }
@@ -59,8 +62,10 @@ public:
     /// Shows the form application modal, every other window of the program blocked, and returns
     /// once it closes: with the ModalResult a button gave it (TButton::SetModalResult), or with
     /// pelquin::mrCancel when it was closed otherwise (its close box, Alt+F4, hide()). The form is
-    /// hidden again, and the window that was active gets the keyboard back. A form inside another
-    /// widget, or one already showing modally, returns pelquin::mrNone at once.
+    /// hidden again, and the window that was active gets the keyboard back.
+    ///
+    /// A form that cannot run modally returns pelquin::mrNone at once with a warning: one that
+    /// sits inside another widget (made with Qt::Widget), and one already showing modally.
     int ShowModal();
 
 Q_SIGNALS:

@@ -15,7 +15,9 @@ bool CompositorPlacesWindows();
 void CentreOnScreen(QWidget &window);
 
 /// Centres a window that has just been shown, and once more when the window manager has settled
-/// on its frame, which it puts around the window only after it is mapped.
-void CentreOnScreenOnceFramed(QWidget &window);
+/// on its frame, which it puts around the window only after it is mapped: on its owner's window
+/// (its parent widget's) where that shows, kept within the part of the screen windows may use,
+/// and on that part of the screen otherwise. Nothing where the compositor places windows.
+void CentreOnceFramed(QWidget &window);
 
 } // namespace pelquin

@@ -1,5 +1,6 @@
 #include "TestForm.h"
 
+#include "support/CapturedWarnings.h"
 #include "support/ModalWatcher.h"
 #include "support/RowName.h"
 
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -43,36 +45,10 @@ void KeyIn(QWidget *form, const char *name, Qt::Key key)
     QTest::keyClick(target, key);
 }
 
-// The form runs modally until a button with a result ends it, or until it is closed otherwise;
-// the window it was shown from is blocked meanwhile and active again afterwards.
-TEST_P(ShowModal, returnsTheResultOfWhatEndedIt)
+// Every way a person ends a modal form.
+const std::vector<Closing> &WaysOfClosing()
 {
-    TestForm owner(QStringLiteral("complete.ui"));
-    owner.show();
-    owner.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
-    int ownerClicks = 0;
-    owner.onButton1Click = [&] { ++ownerClicks; };
-    TestForm form(QStringLiteral("modal.ui"));
-    ModalWatcher watcher([&](QWidget *shown) {
-        QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {},
-                          owner.Button1->geometry().center());
-        GetParam().close(shown);
-    });
-
-    EXPECT_EQ(form.ShowModal(), GetParam().result);
-    ASSERT_EQ(watcher.seen().size(), 1u);
-    EXPECT_EQ(watcher.seen().front().modality, Qt::ApplicationModal);
-    EXPECT_EQ(ownerClicks, 0) << "the window behind answered";
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.ModalResult(), GetParam().result);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return owner.isActiveWindow(); }));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, ShowModal,
-    testing::Values(
+    static const std::vector<Closing> ways{
         Closing{"a click on OK",
                 [](QWidget *f) { QTest::mouseClick(Child(f, "Button1"), Qt::LeftButton); },
                 pelquin::mrOk},
@@ -85,8 +61,39 @@ INSTANTIATE_TEST_SUITE_P(
                 [](QWidget *f) { KeyIn(f, "Edit1", Qt::Key_Escape); }, pelquin::mrCancel},
         Closing{"Enter on the focused cancel button clicks that button",
                 [](QWidget *f) { KeyIn(f, "Button2", Qt::Key_Return); }, pelquin::mrCancel},
-        Closing{"the close box", [](QWidget *f) { f->close(); }, pelquin::mrCancel}),
-    support::RowNamed());
+        Closing{"the close box", [](QWidget *f) { f->close(); }, pelquin::mrCancel}};
+    return ways;
+}
+
+// The form runs modally until a button with a result ends it, or until it is closed otherwise;
+// the window it was shown from is blocked meanwhile and active again afterwards.
+TEST_P(ShowModal, returnsTheResultOfWhatEndedIt)
+{
+    TestForm owner(QStringLiteral("complete.ui"));
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    int ownerClicks = 0;
+    owner.onButton1Click = [&] { ++ownerClicks; };
+    TestForm form(QStringLiteral("modal.ui"), false, &owner);
+    ModalWatcher watcher([&](QWidget *shown) {
+        QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {},
+                          owner.Button1->geometry().center());
+        GetParam().close(shown);
+    });
+
+    EXPECT_EQ(form.ShowModal(), GetParam().result);
+    ASSERT_EQ(watcher.seen().size(), 1u);
+    EXPECT_EQ(watcher.seen().front().modality, Qt::ApplicationModal);
+    EXPECT_EQ(watcher.seen().front().standsAbove, owner.objectName());
+    EXPECT_EQ(ownerClicks, 0) << "the window behind answered";
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.ModalResult(), GetParam().result);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owner.isActiveWindow(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ShowModal, testing::ValuesIn(WaysOfClosing()), support::RowNamed());
 
 // A button without a result leaves the form up: its handler runs and the form goes on.
 TEST(ShowModalButtons, aButtonWithoutAResultDoesNotEndTheForm)
@@ -112,12 +119,17 @@ TEST(ShowModalButtons, aFormAlreadyShowingModallyIsNotShownAgain)
 {
     TestForm form(QStringLiteral("modal.ui"));
     int again = -1;
+    QStringList warned;
     ModalWatcher watcher([&](QWidget *shown) {
+        const CapturedWarnings warnings;
         again = form.ShowModal();
+        warned = warnings.messages();
         shown->close();
     });
     EXPECT_EQ(form.ShowModal(), pelquin::mrCancel);
     EXPECT_EQ(again, pelquin::mrNone);
+    ASSERT_EQ(warned.size(), 1);
+    EXPECT_TRUE(warned.front().contains("is showing modally already"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "pelquin/core/ModalResult.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
@@ -142,9 +143,16 @@ int TForm::ShowModal()
     m_modalLoop = &loop;
     show();
     activateWindow();
-    loop.exec(QEventLoop::DialogExec);
-    if (!self)
-        return pelquin::mrCancel;
+    for (;;) {
+        loop.exec(QEventLoop::DialogExec);
+        if (!self)
+            return pelquin::mrCancel;
+        // Hidden, the form has closed. Still up, a ModalResult ended the loop: the form closes
+        // only if it agrees to.
+        if (isHidden() || close())
+            break;
+        m_modalResult = pelquin::mrNone;
+    }
     m_modalLoop = nullptr;
     hide();
     setWindowModality(modality);
@@ -162,7 +170,23 @@ void TForm::hideEvent(QHideEvent *event)
         return;
     if (m_modalResult == pelquin::mrNone)
         m_modalResult = pelquin::mrCancel;
-    m_modalLoop->quit();
+    // Closed by ShowModal() itself, the loop has ended already.
+    if (m_modalLoop->isRunning())
+        m_modalLoop->quit();
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    bool asked = false;
+    RunHandler([&] {
+        Q_EMIT OnCloseQuery(this, canClose);
+        asked = true;
+    });
+    if (asked && canClose)
+        event->accept();
+    else
+        event->ignore();
 }
 
 TButton *TForm::ButtonTaking(bool (TButton::*role)() const) const

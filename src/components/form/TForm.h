@@ -20,6 +20,9 @@ struct LoadedLayout;
 
 /// A window built from a stored layout. Derived forms register their classes, load the layout,
 /// bind their fields to the created components and then announce that they exist.
+///
+/// Every way of closing the form asks it first (OnCloseQuery, closeEvent()): a button's
+/// ModalResult, Enter and Esc on the default and cancel buttons, the close box and close().
 class TForm : public QWidget, public ModalResultTarget
 {
     Q_OBJECT
@@ -61,8 +64,10 @@ public:
 
     /// Shows the form application modal, every other window of the program blocked, and returns
     /// once it closes: with the ModalResult a button gave it (TButton::SetModalResult), or with
-    /// pelquin::mrCancel when it was closed otherwise (its close box, Alt+F4, hide()). The form is
-    /// hidden again, and the window that was active gets the keyboard back.
+    /// pelquin::mrCancel when it was closed otherwise (its close box, Alt+F4, close(), hide()).
+    /// Each close but hide() is asked first; a refused one leaves the form up with ModalResult()
+    /// back at pelquin::mrNone. The form is hidden again, and the window that was active gets the
+    /// keyboard back.
     ///
     /// A form that cannot run modally returns pelquin::mrNone at once with a warning: one that
     /// sits inside another widget (made with Qt::Widget), and one already showing modally.
@@ -71,6 +76,11 @@ public:
 Q_SIGNALS:
     /// Every component of the form exists (Created()); \p Sender is the form.
     void OnCreate(QObject *Sender);
+    /// The form is asked whether it may close, by any of the ways the class lists; \p Sender is
+    /// the form, and \p CanClose comes true. A handler that sets it to false keeps the form open.
+    /// Connect it directly (the default for a handler on the form's own thread): the flag is
+    /// passed by reference, which a queued connection cannot carry.
+    void OnCloseQuery(QObject *Sender, bool &CanClose);
 
 protected:
     /// The classes LoadLayout() builds the layout's controls from; empty until the form
@@ -97,6 +107,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     /// Hidden while it runs modally (not minimised), the form ends ShowModal().
     void hideEvent(QHideEvent *event) override;
+    /// Asks OnCloseQuery and ignores the close when a handler refuses it, or raises an error
+    /// (which goes to the error report). A derived form that overrides it may ignore a close of
+    /// its own accord: every way of closing the form, ShowModal()'s included, goes through it.
+    void closeEvent(QCloseEvent *event) override;
     /// An activated form that a modal window blocks hands the activation to that window.
     void changeEvent(QEvent *event) override;
     /// Enter and Esc that the focused control leaves alone click the default and cancel buttons.

@@ -4,15 +4,23 @@
 #include "support/ModalWatcher.h"
 #include "support/RowName.h"
 
+#include "pelquin/runtime/RunHandler.h"
+
+#include "pelquin/core/Exception.h"
 #include "pelquin/core/ModalResult.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -61,7 +69,9 @@ const std::vector<Closing> &WaysOfClosing()
                 [](QWidget *f) { KeyIn(f, "Edit1", Qt::Key_Escape); }, pelquin::mrCancel},
         Closing{"Enter on the focused cancel button clicks that button",
                 [](QWidget *f) { KeyIn(f, "Button2", Qt::Key_Return); }, pelquin::mrCancel},
-        Closing{"the close box", [](QWidget *f) { f->close(); }, pelquin::mrCancel}};
+        // As the window system asks a window to close: a spontaneous QCloseEvent.
+        Closing{"the close box", [](QWidget *f) { f->windowHandle()->close(); }, pelquin::mrCancel},
+        Closing{"close()", [](QWidget *f) { f->close(); }, pelquin::mrCancel}};
     return ways;
 }
 
@@ -94,6 +104,108 @@ TEST_P(ShowModal, returnsTheResultOfWhatEndedIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ShowModal, testing::ValuesIn(WaysOfClosing()), support::RowNamed());
+
+// Every way of closing asks the form first, in the kit's way (OnCloseQuery) and in Qt's (an
+// ignored closeEvent). A refusal leaves the form up with no result; the next try closes it.
+enum class Asking { Handler, CloseEvent };
+
+class RefusingOnce : public TestForm
+{
+public:
+    RefusingOnce(Asking asking, QWidget *owner)
+        : TestForm(QStringLiteral("modal.ui"), false, owner), m_asking(asking)
+    {
+        if (asking == Asking::Handler)
+            connect(this, &TForm::OnCloseQuery, this, [this](QObject *sender, bool &canClose) {
+                EXPECT_EQ(sender, this);
+                EXPECT_TRUE(canClose) << "the flag comes true";
+                canClose = Allows();
+            });
+    }
+    int asked = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (m_asking == Asking::CloseEvent && !Allows())
+            event->ignore();
+        else
+            TestForm::closeEvent(event);
+    }
+
+private:
+    bool Allows() { return ++asked > 1; }
+    Asking m_asking;
+};
+
+class CloseQuery : public testing::TestWithParam<std::tuple<Closing, Asking>>
+{
+};
+
+TEST_P(CloseQuery, isAskedAtEveryWayOfClosingAndARefusalKeepsTheFormUp)
+{
+    // Named rather than bound: Clang 14 lets no lambda capture a structured binding.
+    const Closing &closing = std::get<0>(GetParam());
+    const Asking asking = std::get<1>(GetParam());
+    TestForm owner(QStringLiteral("complete.ui"));
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    RefusingOnce form(asking, &owner);
+    ModalWatcher watcher(closing.close);
+    // Once the first try has been refused and the form runs on, the person tries again.
+    bool upAfterRefusal = false;
+    int resultAfterRefusal = -1;
+    QTimer again;
+    QObject::connect(&again, &QTimer::timeout, [&] {
+        if (form.asked != 1)
+            return;
+        again.stop();
+        upAfterRefusal = form.isVisible();
+        resultAfterRefusal = form.ModalResult();
+        closing.close(&form);
+    });
+    again.start(1);
+
+    EXPECT_EQ(form.ShowModal(), closing.result);
+    EXPECT_EQ(form.asked, 2);
+    EXPECT_TRUE(upAfterRefusal);
+    EXPECT_EQ(resultAfterRefusal, pelquin::mrNone);
+    EXPECT_FALSE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CloseQuery,
+                         testing::Combine(testing::ValuesIn(WaysOfClosing()),
+                                          testing::Values(Asking::Handler, Asking::CloseEvent)),
+                         [](const testing::TestParamInfo<std::tuple<Closing, Asking>> &info) {
+                             return support::RowName(std::get<0>(info.param).what) +
+                                    (std::get<1>(info.param) == Asking::Handler ? "_byHandler"
+                                                                                : "_byCloseEvent");
+                         });
+
+// A form shown without ShowModal() is asked too, and a handler's error refuses the close: a close
+// that was never agreed to must not lose what the form holds.
+TEST(CloseQueryModeless, theCloseBoxAsksAndAnErrorInTheHandlerKeepsTheFormUp)
+{
+    TestForm form(QStringLiteral("modal.ui"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    int asked = 0;
+    QObject::connect(&form, &pelquin::TForm::OnCloseQuery, [&](QObject *, bool &) {
+        if (++asked == 1)
+            throw pelquin::Exception("cannot save");
+    });
+    std::vector<std::string> reported;
+    const pelquin::ErrorReport previous = pelquin::SetErrorReport(
+        [&](const std::exception &error) { reported.emplace_back(error.what()); });
+
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    pelquin::SetErrorReport(previous);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(reported, std::vector<std::string>{"cannot save"});
+}
 
 // A button without a result leaves the form up: its handler runs and the form goes on.
 TEST(ShowModalButtons, aButtonWithoutAResultDoesNotEndTheForm)

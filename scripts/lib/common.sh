@@ -85,8 +85,8 @@ configure() {
 configure_and_build() {
     local dir=$1
     shift
-    configure "$dir" -DBUILD_TESTING=ON -DPELQUIN_DESIGNER_PLUGIN=ON -DPELQUIN_FUZZ_TARGETS=ON \
-        -DPELQUIN_BENCHMARKS=ON -DPELQUIN_API_DOCS=ON "$@"
+    configure "$dir" -DBUILD_TESTING=ON -DPELQUIN_E2E=ON -DPELQUIN_DESIGNER_PLUGIN=ON \
+        -DPELQUIN_FUZZ_TARGETS=ON -DPELQUIN_BENCHMARKS=ON -DPELQUIN_API_DOCS=ON "$@"
     cmake --build "$dir" --parallel "$(nproc)"
 }
 

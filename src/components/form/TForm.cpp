@@ -2,7 +2,6 @@
 
 #include "pelquin/hints/BalloonHintController.h"
 #include "pelquin/hints/TBalloonHint.h"
-#include "pelquin/layout/AnchorLayout.h"
 #include "pelquin/layout/FormLoader.h"
 #include "pelquin/platform/ModalActivation.h"
 #include "pelquin/platform/WindowPlacement.h"
@@ -49,7 +48,6 @@ void TForm::LoadLayout(const QString &resourcePath)
     const LoadedLayout loaded = LoadFormLayout(*this, m_classes, resourcePath);
     m_layoutPath = loaded.path;
     m_formLine = loaded.formLine;
-    LayOutAnchored(*this);
     AttachHints(loaded);
 }
 
@@ -87,36 +85,6 @@ void TForm::AttachHint(QWidget *control, TBalloonHint *balloon)
             return ShowHint() && (!shown.isValid() || shown.toBool());
         });
     controller->Watch(control);
-}
-
-// A control anchored to the left and the top and aligned to nothing, as every control is unless
-// its layout says otherwise, keeps its place by itself: the layout takes only the others, so that
-// one sizing itself to its text (TLabel) keeps its own size. The form, and every container inside
-// it without a Qt layout of its own, keeps its anchored controls in place; a Qt layout places the
-// controls inside it itself. The form always has its layout, a container only when it needs one.
-void TForm::LayOutAnchored(QWidget &container)
-{
-    const QList<QWidget *> children = container.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    if (!container.layout()) {
-        const Anchoring::Anchors stayPut = Anchoring::akLeft | Anchoring::akTop;
-        AnchorLayout *layout =
-            &container == this ? new AnchorLayout(container, container.size()) : nullptr;
-        for (QWidget *child : children) {
-            const QVariant anchors = child->property("Anchors");
-            const QVariant align = child->property("Align");
-            const auto anchoredTo =
-                anchors.isValid() ? Anchoring::Anchors::fromInt(anchors.toInt()) : stayPut;
-            const auto alignedTo = static_cast<Anchoring::Align>(align.toInt());
-            if (anchoredTo == stayPut && alignedTo == Anchoring::alNone)
-                continue;
-            if (!layout)
-                layout = new AnchorLayout(container, container.size());
-            layout->AddControl(child, anchoredTo, alignedTo);
-        }
-    }
-    for (QWidget *child : children)
-        if (!child->isWindow())
-            LayOutAnchored(*child);
 }
 
 void TForm::SetModalResult(int result)

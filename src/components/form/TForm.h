@@ -87,7 +87,7 @@ protected:
     /// registers some (RegisterStandardClasses(), its own).
     ClassRegistry &Classes() { return m_classes; }
 
-    /// Builds the children from the layout and lays out the anchored ones from their design.
+    /// Builds the children from the layout, the anchored ones kept in place from their design.
     void LoadLayout(const QString &resourcePath);
 
     /// Points a field at the component of that name. A missing one stops the form's creation
@@ -119,7 +119,6 @@ protected:
 private:
     [[noreturn]] void FailBinding(const char *name) const;
     void AttachHints(const LoadedLayout &loaded);
-    void LayOutAnchored(QWidget &container);
     void FocusFirstTabStop();
     TButton *ButtonTaking(bool (TButton::*role)() const) const;
 

@@ -15,6 +15,30 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
     connect(this, &QAbstractButton::clicked, this, &TButton::Activate);
 }
 
+void TButton::SetModalResult(int result)
+{
+    if (result == m_modalResult)
+        return;
+    m_modalResult = result;
+    Q_EMIT ModalResultChanged();
+}
+
+void TButton::SetDefault(bool isDefaultButton)
+{
+    if (isDefaultButton == isDefault())
+        return;
+    setDefault(isDefaultButton);
+    Q_EMIT DefaultChanged();
+}
+
+void TButton::SetCancel(bool isCancelButton)
+{
+    if (isCancelButton == m_cancel)
+        return;
+    m_cancel = isCancelButton;
+    Q_EMIT CancelChanged();
+}
+
 void TButton::Click()
 {
     if (auto *form = dynamic_cast<ModalResultTarget *>(window()))

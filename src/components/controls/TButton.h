@@ -10,23 +10,24 @@ namespace pelquin {
 /// A push button whose every click activation (mouse, Space, Enter while focused, each press of a
 /// double-click) emits clicked() and reaches the virtual Click(). Its form's Enter and Esc reach
 /// it only where it is the form's default or cancel button.
-class TButton : public QPushButton, public Anchorable, public Hintable<TButton>
+class TButton : public QPushButton, public Anchorable<TButton>, public Hintable<TButton>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
-    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     /// What the button gives its form when clicked (ModalResult()).
-    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult NOTIFY ModalResultChanged)
     /// Whether Enter in its form clicks the button (Default()).
-    Q_PROPERTY(bool Default READ Default WRITE SetDefault)
+    Q_PROPERTY(bool Default READ Default WRITE SetDefault NOTIFY DefaultChanged)
     /// Whether Esc in its form clicks the button (Cancel()).
-    Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
+    Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel NOTIFY CancelChanged)
 
 public:
     /// A button with no caption, a child of \p parent.
@@ -35,18 +36,19 @@ public:
     /** @{ */
     /// The result the button gives its form when clicked; any but mrNone ends TForm::ShowModal().
     int ModalResult() const { return m_modalResult; }
-    void SetModalResult(int result) { m_modalResult = result; }
+    void SetModalResult(int result);
     /** @} */
     /** @{ */
     /// Enter clicks the default button wherever the focus is in its form, unless a push button
-    /// has the focus and takes Enter itself; the style draws it as the default.
+    /// has the focus and takes Enter itself; the style draws it as the default. DefaultChanged()
+    /// tells of a change made here, not of one made through QPushButton::setDefault().
     bool Default() const { return isDefault(); }
-    void SetDefault(bool isDefaultButton) { setDefault(isDefaultButton); }
+    void SetDefault(bool isDefaultButton);
     /** @} */
     /** @{ */
     /// Esc clicks the cancel button wherever the focus is in its form.
     bool Cancel() const { return m_cancel; }
-    void SetCancel(bool isCancelButton) { m_cancel = isCancelButton; }
+    void SetCancel(bool isCancelButton);
     /** @} */
 
     /// Copies ModalResult to the form holding the button, then raises OnClick.
@@ -57,6 +59,16 @@ Q_SIGNALS:
     void HintChanged();
     /// ShowHint has changed.
     void ShowHintChanged();
+    /// Anchors has changed.
+    void AnchorsChanged();
+    /// Align has changed.
+    void AlignChanged();
+    /// ModalResult has changed.
+    void ModalResultChanged();
+    /// Default has changed.
+    void DefaultChanged();
+    /// Cancel has changed.
+    void CancelChanged();
     /// The button was clicked; \p Sender is the button.
     void OnClick(QObject *Sender);
 

@@ -8,13 +8,14 @@
 namespace pelquin {
 
 /// A check box: Qt's own, with the properties every control of a form carries.
-class TCheckBox : public QCheckBox, public Anchorable, public Hintable<TCheckBox>
+class TCheckBox : public QCheckBox, public Anchorable<TCheckBox>, public Hintable<TCheckBox>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
-    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
@@ -28,6 +29,10 @@ Q_SIGNALS:
     void HintChanged();
     /// ShowHint has changed.
     void ShowHintChanged();
+    /// Anchors has changed.
+    void AnchorsChanged();
+    /// Align has changed.
+    void AlignChanged();
 };
 
 } // namespace pelquin

@@ -52,6 +52,7 @@ void TComboBox::SetItemHeight(int height)
         setItemDelegate(new FixedHeightDelegate(*this, this));
     m_itemHeight = height;
     view()->doItemsLayout();
+    Q_EMIT ItemHeightChanged();
 }
 
 int TComboBox::TypeAhead(const QString &text)

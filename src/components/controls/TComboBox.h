@@ -10,19 +10,20 @@ namespace pelquin {
 /// A drop-down list the user picks from. Typing selects the first entry that begins with the
 /// characters typed so far, letter case ignored; a pause of TypeAheadPauseMs or more starts anew.
 /// The rule is the same with the list open, where the entry is highlighted for Enter to pick.
-class TComboBox : public QComboBox, public Anchorable, public Hintable<TComboBox>
+class TComboBox : public QComboBox, public Anchorable<TComboBox>, public Hintable<TComboBox>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
-    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     /// The height of each entry of the open list (ItemHeight()).
-    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight NOTIFY ItemHeightChanged)
 
 public:
     /// The pause, in milliseconds, after which typing starts a new prefix.
@@ -42,6 +43,12 @@ Q_SIGNALS:
     void HintChanged();
     /// ShowHint has changed.
     void ShowHintChanged();
+    /// Anchors has changed.
+    void AnchorsChanged();
+    /// Align has changed.
+    void AlignChanged();
+    /// ItemHeight has changed.
+    void ItemHeightChanged();
 
 protected:
     /// Typing selects the first entry that starts with the characters typed so far.

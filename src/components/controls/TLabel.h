@@ -9,13 +9,14 @@ namespace pelquin {
 
 /// A static text that sizes itself to its text when its window appears, so a font wider than the
 /// designed one never clips it.
-class TLabel : public QLabel, public Anchorable, public Hintable<TLabel>
+class TLabel : public QLabel, public Anchorable<TLabel>, public Hintable<TLabel>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
-    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
@@ -30,6 +31,10 @@ Q_SIGNALS:
     void HintChanged();
     /// ShowHint has changed.
     void ShowHintChanged();
+    /// Anchors has changed.
+    void AnchorsChanged();
+    /// Align has changed.
+    void AlignChanged();
 
 protected:
     /// The label fits its size to its text when it appears.

@@ -34,9 +34,12 @@ void TLabeledEdit::setVisible(bool visible)
 
 void TLabeledEdit::SetEditLabelCaption(const QString &caption)
 {
+    if (caption == m_label->text())
+        return;
     m_label->setText(caption);
     m_label->adjustSize();
     PlaceLabel();
+    Q_EMIT EditLabelCaptionChanged();
 }
 
 void TLabeledEdit::PlaceLabel()

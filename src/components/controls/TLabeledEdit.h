@@ -12,19 +12,23 @@ namespace pelquin {
 /// A one-line edit with a label attached below it: the label's left edge on the edit's and its
 /// top LabelSpacing pixels under the edit's bottom. The label follows the edit wherever it moves,
 /// into whatever parent it is put, and goes with it.
-class TLabeledEdit : public QLineEdit, public Anchorable, public Hintable<TLabeledEdit>
+class TLabeledEdit : public QLineEdit,
+                     public Anchorable<TLabeledEdit>,
+                     public Hintable<TLabeledEdit>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
-    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     /// The attached label's text (EditLabelCaption()).
-    Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE SetEditLabelCaption)
+    Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE SetEditLabelCaption NOTIFY
+                   EditLabelCaptionChanged)
 
 public:
     /// The pixels between the edit's bottom and its label's top.
@@ -50,6 +54,12 @@ Q_SIGNALS:
     void HintChanged();
     /// ShowHint has changed.
     void ShowHintChanged();
+    /// Anchors has changed.
+    void AnchorsChanged();
+    /// Align has changed.
+    void AlignChanged();
+    /// EditLabelCaption has changed.
+    void EditLabelCaptionChanged();
 
 protected:
     /// The label moves to the edit's new parent with it.

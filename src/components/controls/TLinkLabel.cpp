@@ -18,8 +18,11 @@ TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent)
 
 void TLinkLabel::SetCaption(const QString &caption)
 {
+    const bool changed = caption != Caption();
     m_caption = caption;
     ShowCaption();
+    if (changed)
+        Q_EMIT CaptionChanged();
 }
 
 void TLinkLabel::ShowCaption()

@@ -11,26 +11,28 @@ namespace pelquin {
 /// styles the link is drawn as a link; without, the caption shows character for character, markup
 /// and all. Activating the link raises OnLinkClick and opens nothing by itself. Text given through
 /// QLabel::setText() becomes the caption, as if given through SetCaption().
-class TLinkLabel : public QLabel, public Anchorable, public Hintable<TLinkLabel>
+class TLinkLabel : public QLabel, public Anchorable<TLinkLabel>, public Hintable<TLinkLabel>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
-    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     /// The text with its links (Caption()).
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption NOTIFY CaptionChanged)
 
 public:
     /// A label with no caption, a child of \p parent.
     explicit TLinkLabel(QWidget *parent = nullptr);
 
     /** @{ */
-    /// The text, with its links written as `<a href="...">...</a>`.
+    /// The text, with its links written as `<a href="...">...</a>`. CaptionChanged() tells of a
+    /// change made here, not of one made through QLabel::setText().
     QString Caption() const { return TextSetElsewhere() ? text() : m_caption; }
     void SetCaption(const QString &caption);
     /** @} */
@@ -40,6 +42,12 @@ Q_SIGNALS:
     void HintChanged();
     /// ShowHint has changed.
     void ShowHintChanged();
+    /// Anchors has changed.
+    void AnchorsChanged();
+    /// Align has changed.
+    void AlignChanged();
+    /// Caption has changed.
+    void CaptionChanged();
     /// A link was clicked; \p Sender is the label and \p Link the link's href.
     void OnLinkClick(QObject *Sender, const QString &Link);
 

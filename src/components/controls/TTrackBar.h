@@ -10,13 +10,14 @@ namespace pelquin {
 /// A horizontal slider with a tick at every step below its channel and a thumb ThumbLength pixels
 /// long, drawn in the application's style whenever that changes. OnChange is raised on every
 /// scroll report, including the one at the end of a drag that repeats the unchanged position.
-class TTrackBar : public QSlider, public Anchorable, public Hintable<TTrackBar>
+class TTrackBar : public QSlider, public Anchorable<TTrackBar>, public Hintable<TTrackBar>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
-    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
@@ -34,6 +35,10 @@ Q_SIGNALS:
     void HintChanged();
     /// ShowHint has changed.
     void ShowHintChanged();
+    /// Anchors has changed.
+    void AnchorsChanged();
+    /// Align has changed.
+    void AlignChanged();
     /// The position has changed; \p Sender is the slider.
     void OnChange(QObject *Sender);
 

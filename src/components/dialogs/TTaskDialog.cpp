@@ -111,8 +111,11 @@ QString TTaskDialog::Title() const
 }
 void TTaskDialog::SetTitle(const QString &title)
 {
+    const bool changed = title != Title();
     m_title->setText(title);
     m_title->setVisible(!title.isEmpty());
+    if (changed)
+        Q_EMIT TitleChanged();
 }
 
 QString TTaskDialog::Text() const
@@ -121,7 +124,10 @@ QString TTaskDialog::Text() const
 }
 void TTaskDialog::SetText(const QString &text)
 {
+    if (text == Text())
+        return;
     m_text->setText(text);
+    Q_EMIT TextChanged();
 }
 
 QString TTaskDialog::ExpandedText() const
@@ -130,14 +136,20 @@ QString TTaskDialog::ExpandedText() const
 }
 void TTaskDialog::SetExpandedText(const QString &text)
 {
+    const bool changed = text != ExpandedText();
     m_expandedText->setText(text);
     m_expander->setVisible(!text.isEmpty());
+    if (changed)
+        Q_EMIT ExpandedTextChanged();
 }
 
 void TTaskDialog::SetExpandButtonCaption(const QString &caption)
 {
+    if (caption == m_expandButtonCaption)
+        return;
     m_expandButtonCaption = caption;
     ShowExpanderText();
+    Q_EMIT ExpandButtonCaptionChanged();
 }
 
 // The kit's own words come from Qt's catalog, under the contexts Qt itself looks them up in: the
@@ -161,16 +173,22 @@ void TTaskDialog::ShowExpanderText()
 
 void TTaskDialog::SetCommonButtons(TaskDialogCommonButtons buttons)
 {
+    const bool changed = buttons != m_commonButtons;
     m_commonButtons = buttons;
     m_ok->setVisible(buttons.testFlag(tcbOk));
     m_cancel->setVisible(buttons.testFlag(tcbCancel));
     MarkDefaultButton();
+    if (changed)
+        Q_EMIT CommonButtonsChanged();
 }
 
 void TTaskDialog::SetDefaultButton(TaskDialogCommonButton button)
 {
+    const bool changed = button != m_defaultButton;
     m_defaultButton = button;
     MarkDefaultButton();
+    if (changed)
+        Q_EMIT DefaultButtonChanged();
 }
 
 // The default button asked for where it shows, else the first button shown: a hidden button
@@ -195,8 +213,27 @@ void TTaskDialog::MarkDefaultButton()
 
 void TTaskDialog::SetMainIcon(TaskDialogIcon icon)
 {
+    if (icon == m_mainIcon)
+        return;
     m_mainIcon = icon;
     m_iconDrawn = false;
+    Q_EMIT MainIconChanged();
+}
+
+void TTaskDialog::SetFlags(TaskDialogFlags flags)
+{
+    if (flags == m_flags)
+        return;
+    m_flags = flags;
+    Q_EMIT FlagsChanged();
+}
+
+void TTaskDialog::SetProgressBarPosition(int position)
+{
+    if (position == m_progressBarPosition)
+        return;
+    m_progressBarPosition = position;
+    Q_EMIT ProgressBarPositionChanged();
 }
 
 void TTaskDialog::setVisible(bool visible)
@@ -290,6 +327,8 @@ void TTaskDialog::changeEvent(QEvent *event)
         ColourTitle();
     else if (event->type() == QEvent::LanguageChange)
         Retranslate();
+    else if (event->type() == QEvent::WindowTitleChange)
+        Q_EMIT CaptionChanged();
 }
 
 void TTaskDialog::showEvent(QShowEvent *event)

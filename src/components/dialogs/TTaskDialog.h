@@ -23,25 +23,30 @@ class TTaskDialog : public QDialog
 {
     Q_OBJECT
     /// The window title (Caption()).
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption NOTIFY CaptionChanged)
     /// The main instruction (Title()).
-    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle NOTIFY TitleChanged)
     /// The content (Text()).
-    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(QString Text READ Text WRITE SetText NOTIFY TextChanged)
     /// What the expander opens (ExpandedText()).
-    Q_PROPERTY(QString ExpandedText READ ExpandedText WRITE SetExpandedText)
+    Q_PROPERTY(
+        QString ExpandedText READ ExpandedText WRITE SetExpandedText NOTIFY ExpandedTextChanged)
     /// The expander's label (ExpandButtonCaption()).
-    Q_PROPERTY(QString ExpandButtonCaption READ ExpandButtonCaption WRITE SetExpandButtonCaption)
+    Q_PROPERTY(QString ExpandButtonCaption READ ExpandButtonCaption WRITE SetExpandButtonCaption
+                   NOTIFY ExpandButtonCaptionChanged)
     /// The buttons shown (CommonButtons()).
-    Q_PROPERTY(TaskDialogCommonButtons CommonButtons READ CommonButtons WRITE SetCommonButtons)
+    Q_PROPERTY(TaskDialogCommonButtons CommonButtons READ CommonButtons WRITE SetCommonButtons
+                   NOTIFY CommonButtonsChanged)
     /// The button Enter clicks (DefaultButton()).
-    Q_PROPERTY(TaskDialogCommonButton DefaultButton READ DefaultButton WRITE SetDefaultButton)
+    Q_PROPERTY(TaskDialogCommonButton DefaultButton READ DefaultButton WRITE SetDefaultButton NOTIFY
+                   DefaultButtonChanged)
     /// The icon beside the main instruction (MainIcon()).
-    Q_PROPERTY(TaskDialogIcon MainIcon READ MainIcon WRITE SetMainIcon)
+    Q_PROPERTY(TaskDialogIcon MainIcon READ MainIcon WRITE SetMainIcon NOTIFY MainIconChanged)
     /// How the dialog may be dismissed (Flags()).
-    Q_PROPERTY(TaskDialogFlags Flags READ Flags WRITE SetFlags)
+    Q_PROPERTY(TaskDialogFlags Flags READ Flags WRITE SetFlags NOTIFY FlagsChanged)
     /// A stored position (ProgressBarPosition()).
-    Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE SetProgressBarPosition)
+    Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE SetProgressBarPosition NOTIFY
+                   ProgressBarPositionChanged)
 
 public:
     /// The buttons, icons and flags the dialog honours.
@@ -72,7 +77,7 @@ public:
     explicit TTaskDialog(QWidget *parent = nullptr);
 
     /** @{ */
-    /// The window title.
+    /// The window title, however set.
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString &caption) { setWindowTitle(caption); }
     /** @} */
@@ -117,12 +122,12 @@ public:
     /** @{ */
     /// How the dialog may be dismissed; tfAllowDialogCancellation unless set.
     TaskDialogFlags Flags() const { return m_flags; }
-    void SetFlags(TaskDialogFlags flags) { m_flags = flags; }
+    void SetFlags(TaskDialogFlags flags);
     /** @} */
     /** @{ */
     /// A position kept for layouts that set it; the dialog shows no progress bar.
     int ProgressBarPosition() const { return m_progressBarPosition; }
-    void SetProgressBarPosition(int position) { m_progressBarPosition = position; }
+    void SetProgressBarPosition(int position);
     /** @} */
 
     /// How the dialog ended the last time: mrOk when accepted, mrCancel when rejected, mrNone
@@ -143,9 +148,31 @@ public:
     /// Shown, however that happens, the dialog opens collapsed and as wide as its content asks.
     void setVisible(bool visible) override;
 
+Q_SIGNALS:
+    /// Caption has changed.
+    void CaptionChanged();
+    /// Title has changed.
+    void TitleChanged();
+    /// Text has changed.
+    void TextChanged();
+    /// ExpandedText has changed.
+    void ExpandedTextChanged();
+    /// ExpandButtonCaption has changed.
+    void ExpandButtonCaptionChanged();
+    /// CommonButtons has changed.
+    void CommonButtonsChanged();
+    /// DefaultButton has changed.
+    void DefaultButtonChanged();
+    /// MainIcon has changed.
+    void MainIconChanged();
+    /// Flags has changed.
+    void FlagsChanged();
+    /// ProgressBarPosition has changed.
+    void ProgressBarPositionChanged();
+
 protected:
-    /// The title keeps a readable colour on a new palette, and the buttons and expander take a
-    /// new language's words.
+    /// The title keeps a readable colour on a new palette, the buttons and expander take a new
+    /// language's words, and a new window title tells of the Caption.
     void changeEvent(QEvent *event) override;
     /// The close box rejects the dialog with tfAllowDialogCancellation, and does nothing without.
     void closeEvent(QCloseEvent *event) override;

@@ -26,6 +26,15 @@ TForm::TForm(QWidget *owner, Qt::WindowFlags flags) : QWidget(owner, flags)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+    m_toldFontHeight = FontHeight();
+}
+
+void TForm::SetShowHint(bool show)
+{
+    if (show == m_showHint)
+        return;
+    m_showHint = show;
+    Q_EMIT ShowHintChanged();
 }
 
 int TForm::FontHeight() const
@@ -87,9 +96,17 @@ void TForm::AttachHint(QWidget *control, TBalloonHint *balloon)
     controller->Watch(control);
 }
 
+void TForm::StoreModalResult(int result)
+{
+    if (result == m_modalResult)
+        return;
+    m_modalResult = result;
+    Q_EMIT ModalResultChanged();
+}
+
 void TForm::SetModalResult(int result)
 {
-    m_modalResult = result;
+    StoreModalResult(result);
     if (m_modalLoop && result != pelquin::mrNone)
         m_modalLoop->quit();
 }
@@ -103,7 +120,7 @@ int TForm::ShowModal()
         return pelquin::mrNone;
     }
     QPointer<TForm> self(this);
-    m_modalResult = pelquin::mrNone;
+    StoreModalResult(pelquin::mrNone);
     m_modalOwner = QApplication::activeWindow();
     const Qt::WindowModality modality = windowModality();
     setWindowModality(Qt::ApplicationModal);
@@ -119,7 +136,7 @@ int TForm::ShowModal()
         // only if it agrees to.
         if (isHidden() || close())
             break;
-        m_modalResult = pelquin::mrNone;
+        StoreModalResult(pelquin::mrNone);
     }
     m_modalLoop = nullptr;
     hide();
@@ -137,7 +154,7 @@ void TForm::hideEvent(QHideEvent *event)
     if (!m_modalLoop || event->spontaneous())
         return;
     if (m_modalResult == pelquin::mrNone)
-        m_modalResult = pelquin::mrCancel;
+        StoreModalResult(pelquin::mrCancel);
     // Closed by ShowModal() itself, the loop has ended already.
     if (m_modalLoop->isRunning())
         m_modalLoop->quit();
@@ -206,6 +223,10 @@ void TForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
         HandActivationToBlockingModal(*this);
+    if (event->type() == QEvent::FontChange && FontHeight() != m_toldFontHeight) {
+        m_toldFontHeight = FontHeight();
+        Q_EMIT FontHeightChanged();
+    }
 }
 
 // The first tab stop starts with the focus, whatever the window system activates first.

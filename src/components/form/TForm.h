@@ -27,11 +27,11 @@ class TForm : public QWidget, public ModalResultTarget
 {
     Q_OBJECT
     /// What the form closed with (ModalResult()).
-    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult NOTIFY ModalResultChanged)
     /// Whether the form shows its controls' hints (ShowHint()).
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     /// The size of the form's font (FontHeight()).
-    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight NOTIFY FontHeightChanged)
 
 public:
     /// An empty form. As QDialog(parent) is, a form with an \p owner is a window of its own that
@@ -48,10 +48,11 @@ public:
     /// Whether the form shows the hints of its controls, each as its own ShowHint allows; off
     /// unless set.
     bool ShowHint() const { return m_showHint; }
-    void SetShowHint(bool show) { m_showHint = show; }
+    void SetShowHint(bool show);
     /** @} */
     /** @{ */
-    /// Negative: the font's pixel size; positive: its point size.
+    /// Negative: the font's pixel size; positive: its point size. FontHeightChanged() tells of
+    /// every change, setFont() and a font the form inherits included.
     int FontHeight() const;
     void SetFontHeight(int height);
     /** @} */
@@ -81,6 +82,12 @@ Q_SIGNALS:
     /// Connect it directly (the default for a handler on the form's own thread): the flag is
     /// passed by reference, which a queued connection cannot carry.
     void OnCloseQuery(QObject *Sender, bool &CanClose);
+    /// ModalResult has changed.
+    void ModalResultChanged();
+    /// ShowHint has changed.
+    void ShowHintChanged();
+    /// FontHeight has changed.
+    void FontHeightChanged();
 
 protected:
     /// The classes LoadLayout() builds the layout's controls from; empty until the form
@@ -111,13 +118,15 @@ protected:
     /// (which goes to the error report). A derived form that overrides it may ignore a close of
     /// its own accord: every way of closing the form, ShowModal()'s included, goes through it.
     void closeEvent(QCloseEvent *event) override;
-    /// An activated form that a modal window blocks hands the activation to that window.
+    /// An activated form that a modal window blocks hands the activation to that window, and a
+    /// new font tells of its FontHeight.
     void changeEvent(QEvent *event) override;
     /// Enter and Esc that the focused control leaves alone click the default and cancel buttons.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     [[noreturn]] void FailBinding(const char *name) const;
+    void StoreModalResult(int result);
     void AttachHints(const LoadedLayout &loaded);
     void FocusFirstTabStop();
     TButton *ButtonTaking(bool (TButton::*role)() const) const;
@@ -127,6 +136,7 @@ private:
     int m_formLine = 0;
     int m_modalResult = 0;
     bool m_showHint = false;
+    int m_toldFontHeight = 0;
     bool m_shown = false;
     QEventLoop *m_modalLoop = nullptr;
     QPointer<QWidget> m_modalOwner;

@@ -36,6 +36,30 @@ TStringGrid::TStringGrid(QWidget *parent)
     setAutoScroll(false);
     setFrameShape(QFrame::Box);
     setLineWidth(1);
+    m_toldColumns = ColCount();
+    m_toldRows = RowCount();
+    m_toldFixedRows = FixedRows();
+    for (const auto changed :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+          &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(m_model, changed, this, &TStringGrid::NotifyShapeChanges);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::NotifyShapeChanges);
+}
+
+void TStringGrid::NotifyShapeChanges()
+{
+    if (const int columns = ColCount(); columns != m_toldColumns) {
+        m_toldColumns = columns;
+        Q_EMIT ColCountChanged();
+    }
+    if (const int rows = RowCount(); rows != m_toldRows) {
+        m_toldRows = rows;
+        Q_EMIT RowCountChanged();
+    }
+    if (const int fixed = FixedRows(); fixed != m_toldFixedRows) {
+        m_toldFixedRows = fixed;
+        Q_EMIT FixedRowsChanged();
+    }
 }
 
 void TStringGrid::SetColCount(int columns)
@@ -58,6 +82,7 @@ void TStringGrid::SetFixedRows(int rows)
     KeepCurrentCellOnANormalRow();
     updateGeometries();
     viewport()->update();
+    NotifyShapeChanges();
 }
 
 void TStringGrid::SetDefaultRowHeight(int height)
@@ -67,6 +92,7 @@ void TStringGrid::SetDefaultRowHeight(int height)
     m_rowHeight = height;
     updateGeometries();
     viewport()->update();
+    Q_EMIT DefaultRowHeightChanged();
 }
 
 void TStringGrid::SetDefaultColWidth(int width)
@@ -76,6 +102,7 @@ void TStringGrid::SetDefaultColWidth(int width)
     m_colWidth = width;
     updateGeometries();
     viewport()->update();
+    Q_EMIT DefaultColWidthChanged();
 }
 
 int TStringGrid::TopRow() const

@@ -18,27 +18,32 @@ namespace pelquin {
 /// normal row, nothing editable, resizable or movable, and Tab leaves the grid. Every row has one
 /// height and every column one width, so the grid places cells by arithmetic: Qt's item view gives
 /// it the selection, the current cell, the keys and the mouse, and no header ever walks the rows.
-class TStringGrid : public QAbstractItemView, public Anchorable, public Hintable<TStringGrid>
+class TStringGrid : public QAbstractItemView,
+                    public Anchorable<TStringGrid>,
+                    public Hintable<TStringGrid>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
-    Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
     /// The columns (ColCount()).
-    Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
+    Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount NOTIFY ColCountChanged)
     /// The rows, fixed ones included (RowCount()).
-    Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
+    Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount NOTIFY RowCountChanged)
     /// The rows on top that never scroll (FixedRows()).
-    Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows NOTIFY FixedRowsChanged)
     /// Every row's height, in pixels (DefaultRowHeight()).
-    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight NOTIFY
+                   DefaultRowHeightChanged)
     /// Every column's width, in pixels (DefaultColWidth()).
-    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth NOTIFY
+                   DefaultColWidthChanged)
 
 public:
     /// A grid of no rows and no columns, a child of \p parent.
@@ -101,6 +106,20 @@ Q_SIGNALS:
     void HintChanged();
     /// ShowHint has changed.
     void ShowHintChanged();
+    /// Anchors has changed.
+    void AnchorsChanged();
+    /// Align has changed.
+    void AlignChanged();
+    /// ColCount has changed, by SetColCount() or through the model.
+    void ColCountChanged();
+    /// RowCount has changed, by SetRowCount(), by rows added or taken away, or through the model.
+    void RowCountChanged();
+    /// FixedRows has changed.
+    void FixedRowsChanged();
+    /// DefaultRowHeight has changed.
+    void DefaultRowHeightChanged();
+    /// DefaultColWidth has changed.
+    void DefaultColWidthChanged();
 
 protected:
     /** @{ */
@@ -138,6 +157,7 @@ private:
     void RowsChanged(int first, int end); // rows from first on, up to end, were added or removed
     void ShowRowCountChange();
     void KeepCurrentCellOnANormalRow();
+    void NotifyShapeChanges();
 
     static constexpr std::pair<int, int> NoChangedRows{INT_MAX, INT_MIN};
 
@@ -147,6 +167,10 @@ private:
     std::pair<int, int> m_changedRows = NoChangedRows; // rows [first, last) since the last layout
     bool m_updatingGeometries = false;
     bool m_mouseDown = false; // a press on a cell, until its release
+    // The shape last told of: the model changes it from more places than the setters.
+    int m_toldColumns = 0;
+    int m_toldRows = 0;
+    int m_toldFixedRows = 0;
 };
 
 } // namespace pelquin

@@ -28,8 +28,9 @@ BalloonHintController::BalloonHintController(TBalloonHint &balloon,
     }
     connect(&balloon, &TBalloonHint::FullyVisible, this,
             [this] { m_machine.BalloonFullyVisible(); });
-    connect(&balloon, &TBalloonHint::TimesChanged, this,
-            [this] { m_machine.SetTimes(m_balloon.Delay(), m_balloon.HideAfter()); });
+    for (const auto changed : {&TBalloonHint::DelayChanged, &TBalloonHint::HideAfterChanged})
+        connect(&balloon, changed, this,
+                [this] { m_machine.SetTimes(m_balloon.Delay(), m_balloon.HideAfter()); });
 }
 
 void BalloonHintController::Watch(QWidget *control)

@@ -109,7 +109,7 @@ void TBalloonHint::SetDelay(int ms)
     if (ms == m_delay)
         return;
     m_delay = ms;
-    Q_EMIT TimesChanged();
+    Q_EMIT DelayChanged();
 }
 
 void TBalloonHint::SetHideAfter(int ms)
@@ -117,7 +117,15 @@ void TBalloonHint::SetHideAfter(int ms)
     if (ms == m_hideAfter)
         return;
     m_hideAfter = ms;
-    Q_EMIT TimesChanged();
+    Q_EMIT HideAfterChanged();
+}
+
+void TBalloonHint::SetStyle(BalloonHintStyle style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    Q_EMIT StyleChanged();
 }
 
 QRect TBalloonHint::TextRect() const

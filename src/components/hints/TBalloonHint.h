@@ -17,11 +17,11 @@ class TBalloonHint : public QWidget
 {
     Q_OBJECT
     /// The rest before a balloon shows, in milliseconds (Delay()).
-    Q_PROPERTY(int Delay READ Delay WRITE SetDelay)
+    Q_PROPERTY(int Delay READ Delay WRITE SetDelay NOTIFY DelayChanged)
     /// How long a balloon stays, in milliseconds (HideAfter()).
-    Q_PROPERTY(int HideAfter READ HideAfter WRITE SetHideAfter)
+    Q_PROPERTY(int HideAfter READ HideAfter WRITE SetHideAfter NOTIFY HideAfterChanged)
     /// Balloon or plain rectangle (Style()).
-    Q_PROPERTY(BalloonHintStyle Style READ Style WRITE SetStyle)
+    Q_PROPERTY(BalloonHintStyle Style READ Style WRITE SetStyle NOTIFY StyleChanged)
 
 public:
     /// bhsStandard draws the plain rectangle even where visual styles would allow a balloon.
@@ -51,7 +51,7 @@ public:
     /** @{ */
     /// How the balloon is drawn from its next showing on; bhsBalloon unless set.
     BalloonHintStyle Style() const { return m_style; }
-    void SetStyle(BalloonHintStyle style) { m_style = style; }
+    void SetStyle(BalloonHintStyle style);
     /** @} */
 
     /// Shows \p title with the stem's tip at \p pointer (global coordinates), kept on the
@@ -75,8 +75,12 @@ public:
 Q_SIGNALS:
     /// The balloon has faded in completely, or shown as a plain rectangle.
     void FullyVisible();
-    /// Delay or HideAfter has changed.
-    void TimesChanged();
+    /// Delay has changed.
+    void DelayChanged();
+    /// HideAfter has changed.
+    void HideAfterChanged();
+    /// Style has changed.
+    void StyleChanged();
 
 protected:
     /// Draws the balloon with its stem, or the plain rectangle, and the text.

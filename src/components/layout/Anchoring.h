@@ -24,25 +24,42 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(pelquin::Anchoring::Anchors)
 
 namespace pelquin {
 
-/// The Anchors and Align a control of a form carries. Each control class declares the two as Qt
-/// properties of its own, so that Qt Designer offers them for editing and QUiLoader sets them:
-///     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors)
-///     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign)
-class Anchorable
+/// The Anchors and Align a control of a form carries. `Control` is the control's own class, which
+/// declares the two as Qt properties with their change signals, so that Qt Designer offers them
+/// for editing and a program's bindings hear of a change:
+///     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors
+///                NOTIFY AnchorsChanged)
+///     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
+///     Q_SIGNALS: void AnchorsChanged(); void AlignChanged();
+/// A form's layout sets them from its file and keeps the control in place by them.
+template <class Control> class Anchorable
 {
 public:
-    /** @{ */
     /// The window edges the control keeps its design distance to; akLeft | akTop unless set.
     Anchoring::Anchors Anchors() const { return m_anchors; }
-    void SetAnchors(Anchoring::Anchors anchors) { m_anchors = anchors; }
-    /** @} */
-    /** @{ */
+    /// Sets Anchors() and emits the control's AnchorsChanged() if it changes.
+    void SetAnchors(Anchoring::Anchors anchors)
+    {
+        if (anchors == m_anchors)
+            return;
+        m_anchors = anchors;
+        Q_EMIT Self().AnchorsChanged();
+    }
+
     /// The window edge the control spans; alNone unless set.
     Anchoring::Align Align() const { return m_align; }
-    void SetAlign(Anchoring::Align align) { m_align = align; }
-    /** @} */
+    /// Sets Align() and emits the control's AlignChanged() if it changes.
+    void SetAlign(Anchoring::Align align)
+    {
+        if (align == m_align)
+            return;
+        m_align = align;
+        Q_EMIT Self().AlignChanged();
+    }
 
 private:
+    Control &Self() { return static_cast<Control &>(*this); }
+
     Anchoring::Anchors m_anchors = Anchoring::akLeft | Anchoring::akTop;
     Anchoring::Align m_align = Anchoring::alNone;
 };

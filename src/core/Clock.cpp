@@ -1,7 +1,7 @@
 #include "Clock.h"
 
 #include "LocalZone_p.h"
-#include "Replaceable.h"
+#include "Replaceable_p.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,7 +2,7 @@
 #include "pelquin/dialogs/TTaskDialog.h"
 #include "pelquin/grid/TStringGrid.h"
 #include "pelquin/hints/TBalloonHint.h"
-#include "pelquin/look/ReadableColour.h"
+#include "pelquin/look/ReadableColour_p.h"
 
 #include <gtest/gtest.h>
 

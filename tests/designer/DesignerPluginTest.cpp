@@ -4,7 +4,7 @@
 #include "pelquin/form/StandardClasses.h"
 #include "pelquin/form/TForm.h"
 #include "pelquin/layout/ClassRegistry.h"
-#include "pelquin/layout/FormLoader.h"
+#include "pelquin/layout/FormLoader_p.h"
 #include "support/RowName.h"
 
 #include <QComboBox>

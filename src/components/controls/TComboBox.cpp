@@ -1,6 +1,6 @@
 #include "TComboBox.h"
 
-#include "pelquin/runtime/KitClock.h"
+#include "pelquin/runtime/KitClock_p.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "TLinkLabel.h"
 
-#include "pelquin/look/ReadableColour.h"
-#include "pelquin/look/VisualStyles.h"
+#include "pelquin/look/ReadableColour_p.h"
+#include "pelquin/look/VisualStyles_p.h"
 #include "pelquin/runtime/RunHandler.h"
 
 #include <QEvent>

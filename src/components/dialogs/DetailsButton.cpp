@@ -1,6 +1,6 @@
 #include "DetailsButton_p.h"
 
-#include "pelquin/platform/AccessibleState.h"
+#include "pelquin/platform/AccessibleState_p.h"
 
 #include <QAccessibleWidget>
 

@@ -1,6 +1,6 @@
 #include "MessageBox.h"
 
-#include "pelquin/platform/StandAbove.h"
+#include "pelquin/platform/StandAbove_p.h"
 #include "pelquin/platform/SystemMessageBox_p.h"
 
 namespace pelquin {

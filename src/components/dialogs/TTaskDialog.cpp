@@ -2,10 +2,10 @@
 
 #include "DetailsButton_p.h"
 
-#include "pelquin/look/ReadableColour.h"
-#include "pelquin/look/VisualStyles.h"
-#include "pelquin/platform/AccessibleState.h"
-#include "pelquin/platform/WindowPlacement.h"
+#include "pelquin/look/ReadableColour_p.h"
+#include "pelquin/look/VisualStyles_p.h"
+#include "pelquin/platform/AccessibleState_p.h"
+#include "pelquin/platform/WindowPlacement_p.h"
 
 #include "pelquin/core/Exception.h"
 

@@ -1,10 +1,10 @@
 #include "TForm.h"
 
-#include "pelquin/hints/BalloonHintController.h"
+#include "pelquin/hints/BalloonHintController_p.h"
 #include "pelquin/hints/TBalloonHint.h"
-#include "pelquin/layout/FormLoader.h"
-#include "pelquin/platform/ModalActivation.h"
-#include "pelquin/platform/WindowPlacement.h"
+#include "pelquin/layout/FormLoader_p.h"
+#include "pelquin/platform/ModalActivation_p.h"
+#include "pelquin/platform/WindowPlacement_p.h"
 #include "pelquin/runtime/RunHandler.h"
 
 #include "pelquin/controls/EnterKey_p.h"

@@ -1,4 +1,4 @@
-#include "StringGridAccessible.h"
+#include "StringGridAccessible_p.h"
 
 #include "TStringGrid.h"
 

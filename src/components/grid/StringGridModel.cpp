@@ -1,4 +1,4 @@
-#include "StringGridModel.h"
+#include "StringGridModel_p.h"
 
 #include <QApplication>
 #include <QPalette>

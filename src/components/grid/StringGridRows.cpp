@@ -1,4 +1,4 @@
-#include "StringGridRows.h"
+#include "StringGridRows_p.h"
 
 #include <algorithm>
 

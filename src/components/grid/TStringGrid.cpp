@@ -1,6 +1,8 @@
 #include "TStringGrid.h"
 
-#include "StringGridAccessible.h"
+#include "StringGridAccessible_p.h"
+#include "StringGridModel_p.h"
+#include "StringGridRows_p.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -60,6 +62,31 @@ void TStringGrid::NotifyShapeChanges()
         m_toldFixedRows = fixed;
         Q_EMIT FixedRowsChanged();
     }
+}
+
+int TStringGrid::ColCount() const
+{
+    return m_model->columnCount();
+}
+
+int TStringGrid::RowCount() const
+{
+    return m_model->rowCount();
+}
+
+int TStringGrid::FixedRows() const
+{
+    return m_model->FixedRows();
+}
+
+QString TStringGrid::Cell(int column, int row) const
+{
+    return m_model->Cell(column, row);
+}
+
+void TStringGrid::SetCell(int column, int row, const QString &text)
+{
+    m_model->SetCell(column, row, text);
 }
 
 void TStringGrid::SetColCount(int columns)

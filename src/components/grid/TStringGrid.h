@@ -3,15 +3,15 @@
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/Hintable.h"
 
-#include "StringGridModel.h"
-#include "StringGridRows.h"
-
 #include <QAbstractItemView>
 
 #include <climits>
 #include <utility>
 
 namespace pelquin {
+
+class StringGridModel;
+struct StringGridRows;
 
 /// A grid of text cells: fixed rows on top drawn in button face that never scroll, normal rows
 /// that scroll beneath them a whole row at a time, one cell selected at a time and only ever on a
@@ -51,18 +51,18 @@ public:
 
     /** @{ */
     /// The columns; a negative count is refused and the grid keeps what it had.
-    int ColCount() const { return m_model->columnCount(); }
+    int ColCount() const;
     void SetColCount(int columns);
     /** @} */
     /** @{ */
     /// The rows, fixed ones included; a negative count is refused and the grid keeps what it had.
-    int RowCount() const { return m_model->rowCount(); }
+    int RowCount() const;
     void SetRowCount(int rows);
     /** @} */
     /** @{ */
     /// The first rows, drawn in button face, which never scroll and take no selection; to a
     /// screen reader they are the table's column headers.
-    int FixedRows() const { return m_model->FixedRows(); }
+    int FixedRows() const;
     void SetFixedRows(int rows);
     /** @} */
     /** @{ */
@@ -78,8 +78,8 @@ public:
 
     /** @{ */
     /// The text of a cell; empty until set.
-    QString Cell(int column, int row) const { return m_model->Cell(column, row); }
-    void SetCell(int column, int row, const QString &text) { m_model->SetCell(column, row, text); }
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString &text);
     /** @} */
 
     /** @{ */
@@ -95,7 +95,7 @@ public:
 
     /** @{ */
     /// QAbstractItemView's geometry, answered by arithmetic over uniform rows and columns
-    /// (StringGridRows): no row is walked.
+    /// over uniform rows: no row is walked.
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;

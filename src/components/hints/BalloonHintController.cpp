@@ -1,4 +1,4 @@
-#include "BalloonHintController.h"
+#include "BalloonHintController_p.h"
 
 #include "TBalloonHint.h"
 

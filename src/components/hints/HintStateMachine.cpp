@@ -1,4 +1,4 @@
-#include "HintStateMachine.h"
+#include "HintStateMachine_p.h"
 
 namespace pelquin {
 

@@ -1,8 +1,8 @@
 #include "TBalloonHint.h"
 
-#include "pelquin/look/VisualStyles.h"
-#include "pelquin/platform/AccessibleState.h"
-#include "pelquin/platform/Popups.h"
+#include "pelquin/look/VisualStyles_p.h"
+#include "pelquin/platform/AccessibleState_p.h"
+#include "pelquin/platform/Popups_p.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>

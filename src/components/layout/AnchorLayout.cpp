@@ -1,4 +1,4 @@
-#include "AnchorLayout.h"
+#include "AnchorLayout_p.h"
 
 #include <QWidget>
 #include <QWidgetItem>

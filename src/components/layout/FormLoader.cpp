@@ -1,6 +1,6 @@
-#include "FormLoader.h"
+#include "FormLoader_p.h"
 
-#include "LayoutReader.h"
+#include "LayoutReader_p.h"
 
 #include "pelquin/core/Exception.h"
 

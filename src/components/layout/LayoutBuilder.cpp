@@ -1,6 +1,6 @@
-#include "LayoutBuilder.h"
+#include "LayoutBuilder_p.h"
 
-#include "AnchorLayout.h"
+#include "AnchorLayout_p.h"
 #include "Anchoring.h"
 #include "ClassRegistry.h"
 #include "NearestName_p.h"

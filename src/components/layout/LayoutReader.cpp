@@ -1,4 +1,4 @@
-#include "LayoutReader.h"
+#include "LayoutReader_p.h"
 
 #include <QXmlStreamReader>
 

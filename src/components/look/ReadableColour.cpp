@@ -1,4 +1,4 @@
-#include "ReadableColour.h"
+#include "ReadableColour_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VisualStyles.h"
+#include "VisualStyles_p.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "AccessibleState.h"
+#include "AccessibleState_p.h"
 
 #include "AtSpiStates_p.h"
 

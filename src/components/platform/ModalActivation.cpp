@@ -1,4 +1,4 @@
-#include "ModalActivation.h"
+#include "ModalActivation_p.h"
 
 #include <QApplication>
 #include <QPointer>

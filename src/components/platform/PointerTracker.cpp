@@ -1,4 +1,4 @@
-#include "PointerTracker.h"
+#include "PointerTracker_p.h"
 
 #include <QCursor>
 #include <QEnterEvent>

@@ -1,4 +1,4 @@
-#include "Popups.h"
+#include "Popups_p.h"
 
 #include "DisplayServer_p.h"
 #include "Wine_p.h"

@@ -1,4 +1,4 @@
-#include "StandAbove.h"
+#include "StandAbove_p.h"
 
 #include <QEvent>
 #include <QPointer>

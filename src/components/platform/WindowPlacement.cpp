@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "WindowPlacement_p.h"
 
 #include "DisplayServer_p.h"
 #include "FrameExtents_p.h"

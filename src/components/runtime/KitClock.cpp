@@ -1,6 +1,6 @@
-#include "KitClock.h"
+#include "KitClock_p.h"
 
-#include "pelquin/core/Replaceable.h"
+#include "pelquin/core/Replaceable_p.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
 #include "RunHandler.h"
 
-#include "pelquin/core/Replaceable.h"
+#include "pelquin/core/Replaceable_p.h"
 
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 #include "support/ScopedSource.h"
 
 #include "pelquin/controls/TComboBox.h"
-#include "pelquin/runtime/KitClock.h"
+#include "pelquin/runtime/KitClock_p.h"
 
 #include <gtest/gtest.h>
 

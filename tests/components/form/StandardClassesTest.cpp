@@ -2,7 +2,7 @@
 #include "pelquin/dialogs/TTaskDialog.h"
 #include "pelquin/hints/TBalloonHint.h"
 #include "pelquin/layout/ClassRegistry.h"
-#include "pelquin/layout/LayoutBuilder.h"
+#include "pelquin/layout/LayoutBuilder_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "pelquin/grid/TStringGrid.h"
-#include "pelquin/grid/StringGridRows.h"
+#include "pelquin/grid/StringGridRows_p.h"
 
 #include "support/RowName.h"
 #include "support/StaysAbsent.h"

@@ -1,4 +1,4 @@
-#include "pelquin/hints/HintStateMachine.h"
+#include "pelquin/hints/HintStateMachine_p.h"
 
 #include "support/RowName.h"
 

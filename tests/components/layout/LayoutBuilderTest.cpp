@@ -1,6 +1,6 @@
-#include "pelquin/layout/LayoutBuilder.h"
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/ClassRegistry.h"
+#include "pelquin/layout/LayoutBuilder_p.h"
 
 #include "pelquin/core/Exception.h"
 #include "support/RowName.h"

@@ -1,4 +1,4 @@
-#include "pelquin/look/ReadableColour.h"
+#include "pelquin/look/ReadableColour_p.h"
 
 #include "support/RowName.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layout.h"
+#include "Layout_p.h"
 
 #include <QByteArray>
 #include <QHash>

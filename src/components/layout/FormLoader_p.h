@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutBuilder.h"
+#include "LayoutBuilder_p.h"
 
 #include <QString>
 

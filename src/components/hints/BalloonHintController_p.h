@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HintStateMachine.h"
+#include "HintStateMachine_p.h"
 
-#include "pelquin/platform/PointerTracker.h"
+#include "pelquin/platform/PointerTracker_p.h"
 
 #include <QObject>
 #include <QPointer>

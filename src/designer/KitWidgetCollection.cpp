@@ -3,11 +3,18 @@
 #include "DesignedClasses.h"
 #include "KitWidget.h"
 
+#include <type_traits>
+
 namespace {
 
 template <class Widget> QWidget *Make(QWidget *parent)
 {
-    return new Widget(parent);
+    // Designer's canvas holds the form being edited as a widget, where a form with an owner
+    // would be a window of its own.
+    if constexpr (std::is_base_of_v<pelquin::TForm, Widget>)
+        return new Widget(parent, Qt::Widget);
+    else
+        return new Widget(parent);
 }
 
 struct KitClass

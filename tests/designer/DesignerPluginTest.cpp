@@ -124,6 +124,17 @@ TEST(DesignerPlugin, offersEveryStandardClass)
         EXPECT_TRUE(offered.contains(QString::fromLatin1(name))) << name;
 }
 
+// Designer edits a form on its canvas: the plugin makes it a widget there, not a window.
+TEST(DesignerPlugin, makesTheFormAWidgetOnTheCanvas)
+{
+    QWidget canvas;
+    const std::unique_ptr<QWidget> form(LoaderWithThePlugin().createWidget(
+        QStringLiteral("TForm"), &canvas, QStringLiteral("Form")));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->inherits("pelquin::TForm")) << form->metaObject()->className();
+    EXPECT_FALSE(form->isWindow());
+}
+
 // The form the program's own loader builds from a layout file.
 std::unique_ptr<HandlersOnly> KitFormOf(const QString &path)
 {

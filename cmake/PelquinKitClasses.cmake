@@ -1,4 +1,4 @@
-# The kit's classes, each declared once (src/components/KitClasses.cmake), and what is made from
+# The kit's classes, each declared once (src/pelquin/KitClasses.cmake), and what is made from
 # the declarations: the class registry's registrations, the Designer plugin's classes and the
 # fuzz dictionary's class names.
 
@@ -13,7 +13,7 @@ function(pelquin_kit_class name header description)
     set_property(GLOBAL PROPERTY PELQUIN_KIT_CLASS_${name}_FORM ${ARG_FORM})
 endfunction()
 
-include(${PROJECT_SOURCE_DIR}/src/components/KitClasses.cmake)
+include(${PROJECT_SOURCE_DIR}/src/pelquin/KitClasses.cmake)
 
 # pelquin_kit_class_text(VARIABLE TEMPLATE [CONTROLS]): TEMPLATE once per class, in declaration
 # order, with @NAME@, @HEADER@, @DESCRIPTION@ and @CONTAINER@ (true or false) filled in; with

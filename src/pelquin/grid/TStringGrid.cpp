@@ -41,9 +41,10 @@ TStringGrid::TStringGrid(QWidget *parent)
     m_toldColumns = ColCount();
     m_toldRows = RowCount();
     m_toldFixedRows = FixedRows();
+    // Rows added are told of by rowsInserted(), which every append reaches anyway.
     for (const auto changed :
-         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-          &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+         {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsInserted,
+          &QAbstractItemModel::columnsRemoved})
         connect(m_model, changed, this, &TStringGrid::NotifyShapeChanges);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::NotifyShapeChanges);
 }
@@ -433,6 +434,7 @@ void TStringGrid::rowsInserted(const QModelIndex &parent, int first, int last)
 {
     QAbstractItemView::rowsInserted(parent, first, last);
     RowsChanged(first, RowCount());
+    NotifyShapeChanges();
 }
 
 void TStringGrid::rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)

@@ -148,7 +148,19 @@ class XProgram(ProgramOnStage):
         self.stage.x.sync()
 
     def _main_window(self):
-        return next((s.window for s in self.stage.shown() if s.name == "Pelquin Magic!"), None)
+        # Its own window, by the process that made it: the window of a program the scenario has
+        # just ended can outlast it for a moment (a sanitizer build ends slowly), under the same
+        # title.
+        return next((s.window for s in self.stage.shown()
+                     if s.name == "Pelquin Magic!" and self._made_by_this_process(s.window)), None)
+
+    def _made_by_this_process(self, window):
+        try:
+            pid = window.get_full_property(self.stage.x.intern_atom("_NET_WM_PID"),
+                                           Xatom.CARDINAL)
+        except error.XError:  # a window may go while it is looked at
+            return False
+        return pid is not None and list(pid.value) == [self.process.pid]
 
     def others(self):
         return {s.name: s.window for s in self.stage.shown()

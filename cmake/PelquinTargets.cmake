@@ -41,18 +41,15 @@ function(pelquin_layer target reach)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${folder}>)
 endfunction()
 
-# Installs a library of the kit for other programs (find_package(PelquinKit)) under its export
-# name, with its public headers in the folder they are reached through: "pelquin/<folder>/Header.h".
-# Headers ending in _p.h stay private to the kit's own sources.
-function(pelquin_kit_install target export_name header_folder)
+# Compiles a library of the kit for the one shared library every program links: its symbols are
+# hidden but for what a public header marks PELQUIN_KIT_EXPORT ("pelquin/KitExport.h"), its code
+# position-independent. Its public headers are installed in the folder they are reached through,
+# "pelquin/<folder>/Header.h"; headers ending in _p.h stay private to the kit and its tests.
+function(pelquin_kit_compiled target header_folder)
     cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
-    # Position-independent, so that a shared library or a plugin can link it (Designer's does).
-    set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name}
-        POSITION_INDEPENDENT_CODE ON)
-    target_include_directories(${target} PUBLIC
-        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-    install(TARGETS ${target} EXPORT PelquinKitTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT kit)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    target_link_libraries(${target} PUBLIC pelquin_kit_export)
     list(FILTER ARG_HEADERS INCLUDE REGEX "\\.h$")
     list(FILTER ARG_HEADERS EXCLUDE REGEX "_p\\.h$")
     install(FILES ${ARG_HEADERS}
@@ -63,11 +60,13 @@ function(pelquin_kit_install target export_name header_folder)
         set_property(GLOBAL APPEND PROPERTY PELQUIN_KIT_API_HEADERS
             ${PROJECT_BINARY_DIR}/layers/pelquin-${header_folder}/pelquin/${header_folder}/${name})
     endforeach()
+    set_property(GLOBAL APPEND PROPERTY PELQUIN_KIT_PARTS ${target})
 endfunction()
 
-# One folder of the component kit as a library of its own, pelquin_kit_<folder>, over the given
-# sources of that folder. Its headers are reached as "pelquin/<folder>/Header.h" by the
-# libraries that link it, directly or through another, and by nothing else.
+# One folder of the component kit as a static library of its own, pelquin_kit_<folder>, over the
+# given sources of that folder. Its headers are reached as "pelquin/<folder>/Header.h" by the
+# libraries that link it, directly or through another, and by nothing else; its objects are also
+# the shared library's (src/pelquin/CMakeLists.txt).
 function(pelquin_kit_part folder)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     set(target pelquin_kit_${folder})
@@ -83,5 +82,5 @@ function(pelquin_kit_part folder)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${reach}/pelquin/${folder} SYMBOLIC)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${reach}>)
     pelquin_strict(${target})
-    pelquin_kit_install(${target} ${folder} ${folder} HEADERS ${ARG_SOURCES})
+    pelquin_kit_compiled(${target} ${folder} HEADERS ${ARG_SOURCES})
 endfunction()

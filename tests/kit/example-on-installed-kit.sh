@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs the kit from a build into a staging folder, configures the example from outside the
-# tree against it alone (CMAKE_PREFIX_PATH), builds it and runs its test, which drives the
-# example's window offscreen. Usage: example-on-installed-kit.sh BUILD_DIR EXAMPLE_DIR WORK_DIR
+# Installs the kit from a build into a staging folder (the shared library and what builds on it),
+# configures the example from outside the tree against it alone (CMAKE_PREFIX_PATH), builds it and
+# runs its test, which drives the example's window offscreen. Usage: example-on-installed-kit.sh BUILD_DIR EXAMPLE_DIR WORK_DIR
 set -euo pipefail
 build=$1
 example=$2
 work=$3
 
 rm -rf "$work"
-cmake --install "$build" --component kit --prefix "$work/prefix" >/dev/null
+for component in library kit; do
+    cmake --install "$build" --component "$component" --prefix "$work/prefix" >/dev/null
+done
 # The package and the headers must stand on their own: no path into the tree or the build that
 # made them (the libraries' debug information names their sources, as it should).
 if grep -rlF --include='*.cmake' --include='*.h' -e "$build" -e "$(cd "$example/../.." && pwd)" \

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/form/TForm.h"
 
 #include <QApplication>
@@ -16,7 +18,7 @@ namespace pelquin {
 /// errors that escape event handlers. It speaks the user's language in the kit's own words (OK,
 /// Cancel, the details button), from Qt's translations for the user's locale; the program's own
 /// texts are its own to translate.
-class TApplication
+class PELQUIN_KIT_EXPORT TApplication
 {
 public:
     /// What the application makes of the program's command line.

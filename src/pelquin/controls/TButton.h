@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/Hintable.h"
 
@@ -10,7 +12,9 @@ namespace pelquin {
 /// A push button whose every click activation (mouse, Space, Enter while focused, each press of a
 /// double-click) emits clicked() and reaches the virtual Click(). Its form's Enter and Esc reach
 /// it only where it is the form's default or cancel button.
-class TButton : public QPushButton, public Anchorable<TButton>, public Hintable<TButton>
+class PELQUIN_KIT_EXPORT TButton : public QPushButton,
+                                   public Anchorable<TButton>,
+                                   public Hintable<TButton>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/Hintable.h"
 
@@ -8,7 +10,9 @@
 namespace pelquin {
 
 /// A check box: Qt's own, with the properties every control of a form carries.
-class TCheckBox : public QCheckBox, public Anchorable<TCheckBox>, public Hintable<TCheckBox>
+class PELQUIN_KIT_EXPORT TCheckBox : public QCheckBox,
+                                     public Anchorable<TCheckBox>,
+                                     public Hintable<TCheckBox>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).

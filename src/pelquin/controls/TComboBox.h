@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/Hintable.h"
 
@@ -10,7 +12,9 @@ namespace pelquin {
 /// A drop-down list the user picks from. Typing selects the first entry that begins with the
 /// characters typed so far, letter case ignored; a pause of TypeAheadPauseMs or more starts anew.
 /// The rule is the same with the list open, where the entry is highlighted for Enter to pick.
-class TComboBox : public QComboBox, public Anchorable<TComboBox>, public Hintable<TComboBox>
+class PELQUIN_KIT_EXPORT TComboBox : public QComboBox,
+                                     public Anchorable<TComboBox>,
+                                     public Hintable<TComboBox>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).

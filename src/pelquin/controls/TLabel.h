@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/Hintable.h"
 
@@ -9,7 +11,7 @@ namespace pelquin {
 
 /// A static text that sizes itself to its text when its window appears, so a font wider than the
 /// designed one never clips it.
-class TLabel : public QLabel, public Anchorable<TLabel>, public Hintable<TLabel>
+class PELQUIN_KIT_EXPORT TLabel : public QLabel, public Anchorable<TLabel>, public Hintable<TLabel>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/Hintable.h"
 
@@ -12,9 +14,9 @@ namespace pelquin {
 /// A one-line edit with a label attached below it: the label's left edge on the edit's and its
 /// top LabelSpacing pixels under the edit's bottom. The label follows the edit wherever it moves,
 /// into whatever parent it is put, and goes with it.
-class TLabeledEdit : public QLineEdit,
-                     public Anchorable<TLabeledEdit>,
-                     public Hintable<TLabeledEdit>
+class PELQUIN_KIT_EXPORT TLabeledEdit : public QLineEdit,
+                                        public Anchorable<TLabeledEdit>,
+                                        public Hintable<TLabeledEdit>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/Hintable.h"
 
@@ -11,7 +13,9 @@ namespace pelquin {
 /// styles the link is drawn as a link; without, the caption shows character for character, markup
 /// and all. Activating the link raises OnLinkClick and opens nothing by itself. Text given through
 /// QLabel::setText() becomes the caption, as if given through SetCaption().
-class TLinkLabel : public QLabel, public Anchorable<TLinkLabel>, public Hintable<TLinkLabel>
+class PELQUIN_KIT_EXPORT TLinkLabel : public QLabel,
+                                      public Anchorable<TLinkLabel>,
+                                      public Hintable<TLinkLabel>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/Hintable.h"
 
@@ -8,9 +10,9 @@
 namespace pelquin {
 
 /// A progress bar that shows no percentage text.
-class TProgressBar : public QProgressBar,
-                     public Anchorable<TProgressBar>,
-                     public Hintable<TProgressBar>
+class PELQUIN_KIT_EXPORT TProgressBar : public QProgressBar,
+                                        public Anchorable<TProgressBar>,
+                                        public Hintable<TProgressBar>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).

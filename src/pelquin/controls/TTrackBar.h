@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/Hintable.h"
 
@@ -10,7 +12,9 @@ namespace pelquin {
 /// A horizontal slider with a tick at every step below its channel and a thumb ThumbLength pixels
 /// long, drawn in the application's style whenever that changes. OnChange is raised on every
 /// scroll report, including the one at the end of a drag that repeats the unchanged position.
-class TTrackBar : public QSlider, public Anchorable<TTrackBar>, public Hintable<TTrackBar>
+class PELQUIN_KIT_EXPORT TTrackBar : public QSlider,
+                                     public Anchorable<TTrackBar>,
+                                     public Hintable<TTrackBar>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 namespace pelquin {
 
 /// A local date and time: days since 30 December 1899 00:00, the fraction being the time of day.
@@ -30,13 +32,13 @@ struct DateTimeFields
 };
 
 /// The Moment of a date and time whose fields are within their ranges.
-Moment EncodeMoment(const DateTimeFields &fields);
+PELQUIN_KIT_EXPORT Moment EncodeMoment(const DateTimeFields &fields);
 
 /// Rounds to a whole millisecond first and carries into the date, so a time of day never
 /// decodes as 24:00:00.000.
-DateTimeFields DecodeMoment(Moment moment);
+PELQUIN_KIT_EXPORT DateTimeFields DecodeMoment(Moment moment);
 
 /// The time of day as milliseconds since midnight, in [0, 86399999].
-int MillisecondsOfDay(const DateTimeFields &fields);
+PELQUIN_KIT_EXPORT int MillisecondsOfDay(const DateTimeFields &fields);
 
 } // namespace pelquin

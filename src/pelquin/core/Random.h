@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include <cstdint>
 
 namespace pelquin {
@@ -7,12 +9,12 @@ namespace pelquin {
 // The one pseudo-random generator of the process.
 
 /// Seeds it from a clock reading, so every run draws a different sequence.
-void Randomize();
+PELQUIN_KIT_EXPORT void Randomize();
 
 /// Seeds it with a fixed value, for a sequence that can be repeated.
-void RandSeed(std::uint32_t seed);
+PELQUIN_KIT_EXPORT void RandSeed(std::uint32_t seed);
 
 /// Draws uniformly from [0, range - 1]; range must be positive.
-int Random(int range);
+PELQUIN_KIT_EXPORT int Random(int range);
 
 } // namespace pelquin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -11,7 +13,7 @@ namespace pelquin {
 /// It has no owner window, so it stands on its own and is centred on the screen; the display
 /// server keeps it above `standAbove`, the window it was asked from, where one is given. On
 /// Windows it is the system's own message box.
-void ShowMessageBox(const QString &text, const QString &caption, QMessageBox::Icon icon,
-                    QWidget *standAbove);
+PELQUIN_KIT_EXPORT void ShowMessageBox(const QString &text, const QString &caption,
+                                       QMessageBox::Icon icon, QWidget *standAbove);
 
 } // namespace pelquin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/core/ModalResult.h"
 
 #include <QDialog>
@@ -19,7 +21,7 @@ class DetailsButton;
 /// (QDialog::Accepted, accepted()); Cancel, Esc, the close box and reject() reject it
 /// (QDialog::Rejected, rejected()); finished() carries Qt's code. ModalResult() says the same in
 /// the kit's terms.
-class TTaskDialog : public QDialog
+class PELQUIN_KIT_EXPORT TTaskDialog : public QDialog
 {
     Q_OBJECT
     /// The window title (Caption()).

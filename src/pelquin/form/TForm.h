@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/controls/ModalResultTarget.h"
 #include "pelquin/layout/ClassRegistry.h"
 
@@ -23,7 +25,7 @@ struct LoadedLayout;
 ///
 /// Every way of closing the form asks it first (OnCloseQuery, closeEvent()): a button's
 /// ModalResult, Enter and Esc on the default and cancel buttons, the close box and close().
-class TForm : public QWidget, public ModalResultTarget
+class PELQUIN_KIT_EXPORT TForm : public QWidget, public ModalResultTarget
 {
     Q_OBJECT
     /// What the form closed with (ModalResult()).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "pelquin/layout/Anchoring.h"
 #include "pelquin/layout/Hintable.h"
 
@@ -18,9 +20,9 @@ struct StringGridRows;
 /// normal row, nothing editable, resizable or movable, and Tab leaves the grid. Every row has one
 /// height and every column one width, so the grid places cells by arithmetic: Qt's item view gives
 /// it the selection, the current cell, the keys and the mouse, and no header ever walks the rows.
-class TStringGrid : public QAbstractItemView,
-                    public Anchorable<TStringGrid>,
-                    public Hintable<TStringGrid>
+class PELQUIN_KIT_EXPORT TStringGrid : public QAbstractItemView,
+                                       public Anchorable<TStringGrid>,
+                                       public Hintable<TStringGrid>
 {
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).

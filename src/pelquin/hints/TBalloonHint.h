@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include "BalloonPlacement.h"
 
 #include <QVariantAnimation>
@@ -13,7 +15,7 @@ namespace pelquin {
 /// is up to whoever watches the controls (the form attaches a BalloonHintController). For
 /// assistive technology it is a tool tip whose name is its title, and it tells when it shows and
 /// hides as Qt's own tool tips do, so that a screen reader set to present tool tips reads it.
-class TBalloonHint : public QWidget
+class PELQUIN_KIT_EXPORT TBalloonHint : public QWidget
 {
     Q_OBJECT
     /// The rest before a balloon shows, in milliseconds (Delay()).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -11,7 +13,7 @@ namespace pelquin {
 /// Which class builds each class name of a stored layout. A class registered later under a name
 /// shadows the earlier one, so a unit can put its own kind of control in place of the kit's
 /// without the layout changing.
-class ClassRegistry
+class PELQUIN_KIT_EXPORT ClassRegistry
 {
 public:
     /// Makes a control of one class as a child of \p parent.

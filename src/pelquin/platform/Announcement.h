@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 class QObject;
 class QString;
 
@@ -7,6 +9,6 @@ namespace pelquin {
 
 /// Has a screen reader say `message` politely, once it has said what it is saying, as news from
 /// `source`: where Qt offers announcements (Qt 6.8 on); before, nothing.
-void AnnouncePolitely(QObject *source, const QString &message);
+PELQUIN_KIT_EXPORT void AnnouncePolitely(QObject *source, const QString &message);
 
 } // namespace pelquin

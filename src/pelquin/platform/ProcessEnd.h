@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 namespace pelquin {
 
 /// On Wayland, ends the process at once with `exitCode`, leaving the forms, the application object
@@ -10,6 +12,6 @@ namespace pelquin {
 /// can deadlock there: stopped while the main thread has just prepared a read for it, the first
 /// thread ends with that read still prepared, and the second waits for it for ever. What is left
 /// is a process without a window that never ends. A busy machine makes it likelier.
-void EndAtOnceOnWayland(int exitCode);
+PELQUIN_KIT_EXPORT void EndAtOnceOnWayland(int exitCode);
 
 } // namespace pelquin

@@ -1,10 +1,11 @@
 # The Debian packages of what `cmake --install` puts in place, one per install component, included
 # from the top-level list (CPack writes its configuration beside the top of the build):
-# pelquin-magic, the program; libpelquin-kit-dev, the component kit for other programs;
-# pelquin-kit-designer, the kit's classes in Qt Designer.
+# pelquin-magic, the program; libpelquin-kit2, the kit's shared library, which the program and other
+# programs run with; libpelquin-kit-dev, what builds on it; pelquin-kit-designer, the kit's
+# classes in Qt Designer.
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL program kit)
+set(CPACK_COMPONENTS_ALL program library kit)
 if(PELQUIN_DESIGNER_PLUGIN)
     list(APPEND CPACK_COMPONENTS_ALL designer)
 endif()
@@ -30,9 +31,37 @@ midnight, a random word, a run of letters, or the state of a check box. Both
 push buttons refuse a second click within one second.")
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+# The kit's library is another package of this build: dpkg-shlibdeps finds it in the build, and the
+# program asks for that package at this very version.
+get_target_property(kit_library_folder pelquin_kit BINARY_DIR)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${kit_library_folder})
 # On a Wayland session Qt runs natively (crisp scaling, no XWayland) only with its Wayland plugin;
 # the task dialog's and the notice's buttons speak the user's language only with Qt's catalog.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+
+# The library's package is named by its soname, as Debian names a library's: a new major version
+# is a new package, which can stand beside the old one.
+set(kit_library_package libpelquin-kit${PROJECT_VERSION_MAJOR})
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME ${kit_library_package})
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "${kit_library_package} (= ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_LIBRARY_DESCRIPTION "component kit of Pelquin Magic for Qt 6 Widgets programs (library)
+The components of Pelquin Magic for programs of their own: push buttons,
+check boxes, drop-down lists, labels, an edit with an attached label, a
+link label, a progress bar, a slider, a string grid, balloon hints and a
+task dialog, placed on forms built from layouts stored in Qt Designer's
+format.
+
+This package holds the shared library that programs built on the kit run
+with.")
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_SHLIBDEPS ON)
+# Its shlibs file tells dpkg-shlibdeps what a program built on this version needs, and its
+# trigger has dpkg run ldconfig once after it is installed or removed (CPack's own shlibs option
+# calls ldconfig from maintainer scripts instead, as Debian no longer does).
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/packaging/library/shlibs
+    ${PROJECT_BINARY_DIR}/packaging/library/triggers ${PROJECT_BINARY_DIR}/packaging/library/postinst
+    ${PROJECT_BINARY_DIR}/packaging/library/postrm)
+set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 set(CPACK_DEBIAN_KIT_PACKAGE_NAME libpelquin-kit-dev)
 set(CPACK_DEBIAN_KIT_DESCRIPTION "component kit of Pelquin Magic for Qt 6 Widgets programs
@@ -42,10 +71,11 @@ link label, a progress bar, a slider, a string grid, balloon hints and a
 task dialog, placed on forms built from layouts stored in Qt Designer's
 format.
 
-This package holds the static libraries, their headers and the CMake
-package PelquinKit, whose target PelquinKit::Kit a program links.")
+This package holds the headers, the CMake package PelquinKit, whose target
+PelquinKit::Kit a program links, and the API reference.")
 set(CPACK_DEBIAN_KIT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_KIT_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4), libxcb1-dev, pkgconf | pkg-config")
+set(CPACK_DEBIAN_KIT_PACKAGE_DEPENDS
+    "${kit_library_package} (= ${PROJECT_VERSION}), qt6-base-dev (>= 6.4)")
 
 set(CPACK_DEBIAN_DESIGNER_PACKAGE_NAME pelquin-kit-designer)
 set(CPACK_DEBIAN_DESIGNER_DESCRIPTION "Pelquin Magic kit's controls in Qt Designer

@@ -1,16 +1,14 @@
-# Run by CPack on the staged files before it packs them: the kit's static libraries lose their
-# debug information, the Designer plugin everything a shared object does not need, and both the
-# compiler's notes, as a distribution ships them.
-file(GLOB_RECURSE libraries ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*.a)
-file(GLOB_RECURSE plugins ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*.so)
-foreach(file ${libraries} ${plugins})
-    if(file MATCHES "\\.a$")
-        set(how --strip-debug --enable-deterministic-archives)
-    else()
-        set(how --strip-unneeded)
+# Run by CPack on the staged files before it packs them: the kit's shared library and the Designer
+# plugin lose everything a shared object does not need, and the compiler's notes, as a
+# distribution ships them. A library's name links are left alone.
+file(GLOB_RECURSE shared_objects ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*.so
+    ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*.so.*)
+foreach(file ${shared_objects})
+    if(IS_SYMLINK ${file})
+        continue()
     endif()
-    execute_process(COMMAND strip ${how} --remove-section=.comment --remove-section=.note ${file}
-        RESULT_VARIABLE failed)
+    execute_process(COMMAND strip --strip-unneeded --remove-section=.comment
+        --remove-section=.note ${file} RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "stripping ${file} failed")
     endif()

@@ -25,7 +25,7 @@ tool_packages=(
     orca speech-dispatcher
     sway wtype grim libwayland-dev libwayland-bin
     kwin-wayland kwin-style-breeze plasma-wayland-protocols
-    desktop-file-utils dpkg-dev lintian appstream man-db binutils git
+    desktop-file-utils dpkg-dev lintian appstream man-db binutils git abigail-tools
     binutils-mingw-w64-x86-64
 )
 

@@ -58,7 +58,13 @@ class Screen:
             return "nothing is over it any longer"
         left, top = min(x for x, _ in points), min(y for _, y in points)
         right, bottom = max(x for x, _ in points), max(y for _, y in points)
-        x, y = self.program.client_origin()
+        try:
+            x, y = self.program.client_origin()
+        except StopIteration:  # the compositor lists the window no longer
+            ended = self.program.process.poll()
+            state = "still runs" if ended is None else f"ended with {ended}"
+            return (f"the window is gone, and the program {state}; it printed: "
+                    f"{self.program.log()[-3000:]}")
         return (f"{len(points)} points differ from the screen without it, from ({left}, {top}) "
                 f"to ({right}, {bottom}), that is ({left - x}, {top - y}) to "
                 f"({right - x}, {bottom - y}) in the window")

@@ -78,12 +78,14 @@ def stays_absent_for(happened, seconds, interval=0.02):
 
 
 def settled(capture, timeout=5, interval=0.1, what="the screen to settle"):
-    """What capture() returns once two captures in a row agree (a paint or a fade has ended)."""
-    previous = [capture()]
+    """What capture() returns once two captures `interval` apart agree (a paint or a fade has
+    ended). The first capture is only compared with the next: two taken one straight after the
+    other agree in the middle of a fade."""
+    previous = [None]
 
     def still():
         current = capture()
-        if current == previous[0]:
+        if previous[0] is not None and current == previous[0]:
             return current
         previous[0] = current
         return None

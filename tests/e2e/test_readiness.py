@@ -1,11 +1,15 @@
 """A stage's start-up on a slow machine: a server that answers with an error while it starts is
 not ready yet, and is asked again until the deadline; only then does the start-up fail, saying
 what it asked and what came back. The server here is a command that fails a number of times
-first, as sway's IPC does while sway is still starting ("Unable to receive IPC response")."""
+first, as sway's IPC does while sway is still starting ("Unable to receive IPC response"). And
+what a scenario reads off a screen that is still changing: it has settled only once it stands
+still for a while."""
+
+import time
 
 import pytest
 
-from stage import NotReady, ask, wait_until
+from stage import NotReady, ask, settled, wait_until
 
 STARTING_SERVER = """
 answered=$(cat "$1" 2>/dev/null || echo 0)
@@ -54,3 +58,14 @@ def test_a_fault_other_than_not_ready_fails_at_once(tmp_path):
 def test_not_ready_is_a_failure_of_its_own_outside_a_wait(tmp_path):
     with pytest.raises(NotReady, match="Unable to receive IPC response"):
         ask(server(tmp_path, failures=1))
+
+
+def test_a_screen_settles_only_once_two_captures_an_interval_apart_agree():
+    """A fade: what is captured changes every 50 ms for a quarter of a second, then stays. Two
+    captures taken one straight after the other agree at any moment of it."""
+    start = time.monotonic()
+
+    def fading():
+        return min(int((time.monotonic() - start) / 0.05), 5) + 1
+
+    assert settled(fading, interval=0.1, what="the fade") == 6

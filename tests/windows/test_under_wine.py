@@ -14,6 +14,7 @@ from Xlib import Xatom
 
 import layout
 from stage import settled, wait_until
+from x_stage import SCREEN
 
 TITLE = "Pelquin Magic!"
 TASK_DIALOG = layout.control("TaskDialog1").properties
@@ -35,6 +36,26 @@ def close(stage, program):
     subprocess.run(["/usr/bin/python3", str(CLOSE_WINDOW), str(program.window.id)],
                    env=stage.env, check=True)
     assert program.wait(timeout=30) == 0, program.log()
+
+
+def whole_screen(stage):
+    return stage.pixels(0, 0, *SCREEN)
+
+
+def painted(stage, before, frame, what):
+    """Waits until the screen where `frame` (a window's geometry on the screen) shows a window
+    painted there, and then stands still: Wine maps a window before it paints it, and an unpainted
+    window, which shows what was there before (`before`, the whole screen) or one colour, stands
+    still too. Only that area is read, which is quick on a busy machine."""
+    area = (frame.x, frame.y, frame.width, frame.height)
+    under = [row[frame.x:frame.x + frame.width] for row in before[frame.y:frame.y + frame.height]]
+
+    def drawn():
+        shown = stage.pixels(*area)
+        return shown != under and len({pixel for row in shown for pixel in row}) > 1
+    wait_until(drawn, timeout=20, what=f"{what} to be painted")
+    # Longer than a balloon's fade, which Wine shows only as the balloon paints itself, and slowly.
+    settled(lambda: stage.pixels(*area), timeout=20, interval=0.3, what=f"{what} to settle")
 
 
 def settle_on(stage, frame, what):
@@ -104,10 +125,11 @@ def test_unpacked_program_shows_its_window_hint_task_dialog_and_notice(wine_stag
     stage.screenshot(screenshots / "main-window.png")
 
     # A balloon over Add Strings.
+    before = whole_screen(stage)
     stage.move(*program.centre_of("Button1"))
     balloon = wait_until(lambda: next((s.frame for s in stage.shown() if s.pop_up), None),
                          what="the balloon over Add Strings")
-    settle_on(stage, balloon, "the balloon to fade in")
+    painted(stage, before, balloon, "the balloon")
     stage.screenshot(screenshots / "balloon.png")
 
     # Add Strings appends the line of the entry picked in the drop-down list: "checkbox status",
@@ -130,9 +152,10 @@ def test_unpacked_program_shows_its_window_hint_task_dialog_and_notice(wine_stag
     wait_until(lambda: TASK_DIALOG["Caption"] not in program.others(), what="the dialog to close")
 
     # Two clicks on one button within a second: the second is refused with the system's notice.
+    before = whole_screen(stage)
     stage.click(*program.centre_of("Button1"), repeat=2)
     notice = wait_until(lambda: program.others().get(NOTICE), what="the notice")
-    settle_on(stage, on_screen(stage, notice), "the notice to paint")
+    painted(stage, before, on_screen(stage, notice), "the notice")
     stage.screenshot(screenshots / "notice.png")
     window_shot(stage, notice, screenshots / "notice-box.png")
     stage.key("Return")

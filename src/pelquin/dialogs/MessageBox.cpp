@@ -8,7 +8,7 @@ namespace pelquin {
 void ShowMessageBox(const QString &text, const QString &caption, QMessageBox::Icon icon,
                     QWidget *standAbove)
 {
-    if (ShowSystemMessageBox(text, caption, icon))
+    if (ShowSystemMessageBox(text, caption, icon, standAbove))
         return;
     QMessageBox box(icon, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);

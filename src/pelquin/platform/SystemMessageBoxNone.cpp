@@ -3,7 +3,7 @@
 namespace pelquin {
 
 // Built for systems whose message boxes are the toolkit's own.
-bool ShowSystemMessageBox(const QString &, const QString &, QMessageBox::Icon)
+bool ShowSystemMessageBox(const QString &, const QString &, QMessageBox::Icon, QWidget *)
 {
     return false;
 }

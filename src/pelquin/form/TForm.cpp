@@ -20,6 +20,26 @@
 #include <QWindow>
 
 namespace pelquin {
+namespace {
+
+// Every control whose CustomHint names a balloon of the form shows it; a name the form lacks is
+// an error at the line that wrote it.
+void AttachHints(TForm &form, const LoadedLayout &loaded)
+{
+    for (QWidget *control : form.findChildren<QWidget *>()) {
+        const QString name = control->property("CustomHint").toString();
+        if (name.isEmpty())
+            continue;
+        auto *balloon = form.findChild<TBalloonHint *>(name);
+        if (!balloon)
+            loaded.Fail(loaded.LineOf(*control, "CustomHint"),
+                        QStringLiteral("the hint %1 of %2 names no balloon hint")
+                            .arg(name, control->objectName()));
+        form.AttachHint(control, balloon);
+    }
+}
+
+} // namespace
 
 TForm::TForm(QWidget *owner, Qt::WindowFlags flags) : QWidget(owner, flags)
 {
@@ -57,7 +77,7 @@ void TForm::LoadLayout(const QString &resourcePath)
     const LoadedLayout loaded = LoadFormLayout(*this, m_classes, resourcePath);
     m_layoutPath = loaded.path;
     m_formLine = loaded.formLine;
-    AttachHints(loaded);
+    AttachHints(*this, loaded);
 }
 
 void TForm::FailBinding(const char *name) const
@@ -69,31 +89,16 @@ void TForm::FailBinding(const char *name) const
     LoadedLayout{m_layoutPath, m_formLine, {}}.Fail(m_formLine, why);
 }
 
-void TForm::AttachHints(const LoadedLayout &loaded)
-{
-    for (QWidget *control : findChildren<QWidget *>()) {
-        const QString name = control->property("CustomHint").toString();
-        if (name.isEmpty())
-            continue;
-        auto *balloon = findChild<TBalloonHint *>(name);
-        if (!balloon)
-            loaded.Fail(loaded.LineOf(*control, "CustomHint"),
-                        QStringLiteral("the hint %1 of %2 names no balloon hint")
-                            .arg(name, control->objectName()));
-        AttachHint(control, balloon);
-    }
-}
-
 void TForm::AttachHint(QWidget *control, TBalloonHint *balloon)
 {
-    QPointer<BalloonHintController> &controller = m_hintControllers[balloon];
+    QPointer<QObject> &controller = m_hintControllers[balloon];
     // The controller goes with its balloon.
     if (!controller)
         controller = new BalloonHintController(*balloon, [this](const QWidget &hinted) {
             const QVariant shown = hinted.property("ShowHint");
             return ShowHint() && (!shown.isValid() || shown.toBool());
         });
-    controller->Watch(control);
+    static_cast<BalloonHintController *>(controller.data())->Watch(control);
 }
 
 void TForm::StoreModalResult(int result)

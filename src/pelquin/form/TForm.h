@@ -15,10 +15,8 @@ class QEventLoop;
 
 namespace pelquin {
 
-class BalloonHintController;
 class TBalloonHint;
 class TButton;
-struct LoadedLayout;
 
 /// A window built from a stored layout. Derived forms register their classes, load the layout,
 /// bind their fields to the created components and then announce that they exist.
@@ -129,7 +127,6 @@ protected:
 private:
     [[noreturn]] void FailBinding(const char *name) const;
     void StoreModalResult(int result);
-    void AttachHints(const LoadedLayout &loaded);
     void FocusFirstTabStop();
     TButton *ButtonTaking(bool (TButton::*role)() const) const;
 
@@ -142,7 +139,8 @@ private:
     bool m_shown = false;
     QEventLoop *m_modalLoop = nullptr;
     QPointer<QWidget> m_modalOwner;
-    QHash<TBalloonHint *, QPointer<BalloonHintController>> m_hintControllers;
+    // What watches the controls each balloon shows for, one per balloon.
+    QHash<TBalloonHint *, QPointer<QObject>> m_hintControllers;
 };
 
 } // namespace pelquin

@@ -12,7 +12,7 @@ namespace pelquin {
 /// The pop-up of a hint: a balloon with a stem pointing at the mouse pointer that fades in and
 /// out, or a plain pale yellow rectangle that simply appears and disappears when visual styles are
 /// off. Controls name it as their CustomHint; it shows their Hint as its bold title. When it shows
-/// is up to whoever watches the controls (the form attaches a BalloonHintController). For
+/// is up to whoever watches the controls (TForm::AttachHint() has the form watch them). For
 /// assistive technology it is a tool tip whose name is its title, and it tells when it shows and
 /// hides as Qt's own tool tips do, so that a screen reader set to present tool tips reads it.
 class PELQUIN_KIT_EXPORT TBalloonHint : public QWidget

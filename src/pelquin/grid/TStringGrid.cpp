@@ -41,11 +41,12 @@ TStringGrid::TStringGrid(QWidget *parent)
     m_toldColumns = ColCount();
     m_toldRows = RowCount();
     m_toldFixedRows = FixedRows();
-    // Rows added are told of by rowsInserted(), which every append reaches anyway.
-    for (const auto changed :
-         {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsInserted,
-          &QAbstractItemModel::columnsRemoved})
-        connect(m_model, changed, this, &TStringGrid::NotifyShapeChanges);
+    // Rows added are told of by rowsInserted(), which every append reaches anyway. Each signal is
+    // named in its own call: from a table of member pointers, MinGW's GCC 14 gave connect()
+    // addresses of the signals that Qt's DLL did not know as its own ("signal not found").
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TStringGrid::NotifyShapeChanges);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &TStringGrid::NotifyShapeChanges);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, &TStringGrid::NotifyShapeChanges);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::NotifyShapeChanges);
 }
 

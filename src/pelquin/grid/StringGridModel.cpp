@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <utility>
 
 namespace pelquin {
 namespace {
@@ -41,7 +42,7 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_cells[Offset(index.column(), index.row())];
+        return m_texts.Read(m_cells[Offset(index.column(), index.row())]);
     case Qt::BackgroundRole:
         if (index.row() < m_fixedRows)
             return QApplication::palette().button();
@@ -67,7 +68,7 @@ void StringGridModel::SetRowCount(int rows)
         return;
     if (rows > m_rows) {
         // Growing first: where memory runs out the grid keeps every row it had.
-        std::vector<QString>::size_type needed = Offset(0, rows);
+        const std::size_t needed = Offset(0, rows);
         if (needed > m_cells.capacity())
             m_cells.reserve(std::max(needed, m_cells.capacity() * 2));
         beginInsertRows({}, m_rows, rows - 1);
@@ -76,10 +77,18 @@ void StringGridModel::SetRowCount(int rows)
         endInsertRows();
     } else {
         beginRemoveRows({}, rows, m_rows - 1);
+        ForgetFrom(Offset(0, rows));
         m_cells.resize(Offset(0, rows));
+        m_texts.CompactIfWasteful(m_cells);
         m_rows = rows;
         endRemoveRows();
     }
+}
+
+void StringGridModel::ForgetFrom(std::size_t first)
+{
+    for (std::size_t cell = first; cell < m_cells.size(); ++cell)
+        m_texts.Forget(m_cells[cell]);
 }
 
 void StringGridModel::SetColumnCount(int columns)
@@ -87,11 +96,17 @@ void StringGridModel::SetColumnCount(int columns)
     if (columns == m_columns || columns < 0)
         return;
     beginResetModel();
-    std::vector<QString> cells(CellOffset(columns, 0, m_rows));
+    std::vector<StringGridTexts::Text> cells(CellOffset(columns, 0, m_rows));
     for (int row = 0; row < m_rows; ++row)
-        for (int column = 0; column < std::min(columns, m_columns); ++column)
-            cells[CellOffset(columns, column, row)] = std::move(m_cells[Offset(column, row)]);
+        for (int column = 0; column < m_columns; ++column) {
+            const StringGridTexts::Text text = m_cells[Offset(column, row)];
+            if (column < columns)
+                cells[CellOffset(columns, column, row)] = text;
+            else
+                m_texts.Forget(text);
+        }
     m_cells = std::move(cells);
+    m_texts.CompactIfWasteful(m_cells);
     m_columns = columns;
     endResetModel();
 }
@@ -113,14 +128,17 @@ QString StringGridModel::Cell(int column, int row) const
 {
     if (column < 0 || column >= m_columns || row < 0 || row >= m_rows)
         return {};
-    return m_cells[Offset(column, row)];
+    return m_texts.Read(m_cells[Offset(column, row)]);
 }
 
 void StringGridModel::SetCell(int column, int row, const QString &text)
 {
     if (column < 0 || column >= m_columns || row < 0 || row >= m_rows)
         return;
-    m_cells[Offset(column, row)] = text;
+    StringGridTexts::Text &cell = m_cells[Offset(column, row)];
+    const StringGridTexts::Text stored = m_texts.Store(text);
+    m_texts.Forget(std::exchange(cell, stored));
+    m_texts.CompactIfWasteful(m_cells);
     const QModelIndex changed = index(row, column);
     Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StringGridTexts_p.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -7,8 +9,8 @@
 
 namespace pelquin {
 
-/// The cells of a string grid, row after row. Rows are cheap: one string each per column, and
-/// adding a row touches nothing already there.
+/// The cells of a string grid, row after row. Rows are cheap: a cell is where its text is kept,
+/// packed with the others' (StringGridTexts), and adding a row touches nothing already there.
 class StringGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -42,11 +44,14 @@ public:
 
 private:
     std::size_t Offset(int column, int row) const;
+    // Forgets the texts of the cells from `first` on, which are about to go.
+    void ForgetFrom(std::size_t first);
 
     int m_rows = 0;
     int m_columns = 0;
     int m_fixedRows = 0;
-    std::vector<QString> m_cells;
+    StringGridTexts m_texts;
+    std::vector<StringGridTexts::Text> m_cells;
 };
 
 } // namespace pelquin

@@ -1,5 +1,5 @@
 // Appends lines to the main window's list through Add Strings itself and reports what each row
-// costs: time, and heap bytes beyond the text; then the time of one append when every append is
+// costs: time, and heap bytes with its text; then the time of one append when every append is
 // followed by the events it causes (the list repainted), as with one row per click.
 #include "app/ufrmPelquinMagicMain.h"
 #include "pelquin/application/TApplication.h"
@@ -54,14 +54,12 @@ void GrowthWithoutEvents(int rows)
     QCoreApplication::processEvents(); // what the appends left queued is not kept per row
     const std::size_t heapAfter = HeapInUse();
 
-    const pelquin::TStringGrid &grid = *form->StringGrid1;
-    double textBytes = 0;
-    for (int row = 2; row < grid.RowCount(); ++row)
-        textBytes += static_cast<double>(grid.Cell(0, row).size()) * sizeof(QChar);
+    // The grid keeps its texts packed, in fewer bytes than a QString of them takes: a row is
+    // counted whole, its text included.
     std::printf("%9d rows | %8.0f ns per append | %8.0f ns per append, last %d | %6.1f bytes "
-                "per row beyond the text\n",
+                "per row, its text included\n",
                 rows, Nanoseconds(end - start) / rows, Nanoseconds(end - lastStart) / lastStretch,
-                lastStretch, (static_cast<double>(heapAfter - heapBefore) - textBytes) / rows);
+                lastStretch, static_cast<double>(heapAfter - heapBefore) / rows);
 }
 
 void AppendWithEvents(int rows)

@@ -1,6 +1,7 @@
 # The kit's ABI against the one recorded in the tree (packaging/abi/), with Debian's abigail-tools.
 # A release is recorded per Debian release and architecture, since its types come from that
-# release's Qt and C++ library; only the types the installed headers declare count.
+# release's Qt and C++ library; only the types the installed headers declare count. A record is
+# abidw's XML, compressed: it describes every Qt type the kit's reach, some megabytes of text.
 
 # abi_record_file BUILD_DIR: where this release keeps the dump of the build's major version.
 abi_record_file() {
@@ -8,7 +9,7 @@ abi_record_file() {
     major=$(sed -n 's/^CMAKE_PROJECT_VERSION_MAJOR:STATIC=//p' "$1/CMakeCache.txt")
     local release
     release="debian$(. /etc/os-release && echo "$VERSION_ID")-$(dpkg --print-architecture)"
-    echo "$root/packaging/abi/$release/libpelquin-kit.so.$major.abi"
+    echo "$root/packaging/abi/$release/libpelquin-kit.so.$major.abi.gz"
 }
 
 # abi_headers BUILD_DIR FOLDER: the headers the build installs for programs, under FOLDER/include.
@@ -16,14 +17,15 @@ abi_headers() {
     cmake --install "$1" --component kit --prefix "$2" >/dev/null
 }
 
-# abi_dump BUILD_DIR OUT: the ABI of the build's library (with its debug information) into OUT.
+# abi_dump BUILD_DIR OUT: the ABI of the build's library (with its debug information) into OUT,
+# compressed the same way each time.
 abi_dump() {
     local headers
     headers=$(mktemp -d)
     abi_headers "$1" "$headers"
     abidw --headers-dir "$headers/include" --drop-private-types \
         --drop-undefined-syms --no-corpus-path --no-comp-dir-path \
-        "$1/src/pelquin/libpelquin-kit.so" >"$2"
+        "$1/src/pelquin/libpelquin-kit.so" | gzip -9 -n >"$2"
     rm -rf "$headers"
 }
 
@@ -41,8 +43,9 @@ abi_check() {
     local headers status=0
     headers=$(mktemp -d)
     abi_headers "$1" "$headers"
-    abidiff --headers-dir2 "$headers/include" --drop-private-types --no-added-syms "$record" \
-        "$1/src/pelquin/libpelquin-kit.so" || status=$?
+    gzip -d -c "$record" >"$headers/recorded.abi"
+    abidiff --headers-dir2 "$headers/include" --drop-private-types --no-added-syms \
+        "$headers/recorded.abi" "$1/src/pelquin/libpelquin-kit.so" || status=$?
     rm -rf "$headers"
     # abidiff's status is a set of bits: 1 an error, 2 a wrong use, 4 a change, 8 one known to be
     # incompatible (a symbol gone).

@@ -61,6 +61,8 @@ function(pelquin_kit_compiled target header_folder)
             ${PROJECT_BINARY_DIR}/layers/pelquin-${header_folder}/pelquin/${header_folder}/${name})
     endforeach()
     set_property(GLOBAL APPEND PROPERTY PELQUIN_KIT_PARTS ${target})
+    set_property(GLOBAL APPEND PROPERTY PELQUIN_KIT_INCLUDE_FOLDERS
+        ${PROJECT_BINARY_DIR}/layers/pelquin-${header_folder})
 endfunction()
 
 # One folder of the component kit as a static library of its own, pelquin_kit_<folder>, over the

@@ -1,7 +1,7 @@
 # The kit's ABI against the one recorded in the tree (packaging/abi/), with Debian's abigail-tools.
 # A release is recorded per Debian release and architecture, since its types come from that
 # release's Qt and C++ library; only the types the installed headers declare count. A record is
-# abidw's XML, compressed: it describes every Qt type the kit's reach, some megabytes of text.
+# abidw's XML, compressed: it describes every Qt type the kit's types reach, megabytes of text.
 
 # abi_record_file BUILD_DIR: where this release keeps the dump of the build's major version.
 abi_record_file() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the kit from a build into a staging folder (the shared library and what builds on it),
 # configures the example from outside the tree against it alone (CMAKE_PREFIX_PATH), builds it and
-# runs its test, which drives the example's window offscreen. Usage: example-on-installed-kit.sh BUILD_DIR EXAMPLE_DIR WORK_DIR
+# runs its test, which drives the example's window offscreen.
+# Usage: example-on-installed-kit.sh BUILD_DIR EXAMPLE_DIR WORK_DIR
 set -euo pipefail
 build=$1
 example=$2

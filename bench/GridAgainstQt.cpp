@@ -1,9 +1,11 @@
 // The kit's string grid against what a Qt developer would show a log in: QTableView over a
-// QStringListModel. Each takes the same log lines one at a time, as a log viewer appends them;
-// then a reader's steps are timed, each with the repaint it causes: the first paint of a widget
-// that already holds every line, the jump to the last line, and making the middle line current
-// and bringing it into view. Every figure is the median of three rounds, and each of the grid's
-// is also given as a ratio of QTableView's in the same run.
+// QStringListModel, with rows as high as the grid's so that both show the same lines. Each takes
+// a log's lines one at a time, as a log viewer appends them: once with every line made as it is
+// taken, for the heap that keeps them, and once with lines made beforehand, for the time the view
+// alone takes. Then a reader's steps are timed, each with the repaint it causes: the first paint
+// of a widget that already holds every line, the jump to the last line, and making a line in the
+// middle current and bringing it into view. Each figure is the median of its rounds, and each of
+// the grid's is also given as a ratio of QTableView's in the same run.
 #include "pelquin/application/TApplication.h"
 
 #include "Heap.h"
@@ -13,21 +15,25 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStringListModel>
 #include <QTableView>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 constexpr int Rounds = 3;
+constexpr int RowHeight = 24;    // the grid's own
+constexpr int StepsPerRound = 5; // of the scroll and of the select, each on rows not yet shown
 
 double Milliseconds(Clock::duration d)
 {
@@ -62,6 +68,7 @@ std::unique_ptr<QAbstractItemView> Grid()
     grid->SetRowCount(0);
     grid->SetFixedRows(0);
     grid->SetDefaultColWidth(380);
+    grid->SetDefaultRowHeight(RowHeight);
     return grid;
 }
 
@@ -78,6 +85,7 @@ std::unique_ptr<QAbstractItemView> TableView()
     view->setModel(new QStringListModel(view.get()));
     view->horizontalHeader()->hide();
     view->horizontalHeader()->setDefaultSectionSize(380);
+    view->verticalHeader()->setDefaultSectionSize(RowHeight);
     view->verticalHeader()->hide();
     return view;
 }
@@ -105,17 +113,8 @@ protected:
     }
 };
 
-// What one round measured of one contender; a step that was not painted is negative.
-struct Round
-{
-    double fill = 0;
-    double heapPerLine = 0;
-    double firstPaint = 0;
-    double scrollToEnd = 0;
-    double selectAndShow = 0;
-};
-
-// Runs a step with the events it causes, and its time if the view painted meanwhile.
+// Runs a step with the events it causes, and gives its time if the view painted meanwhile, or a
+// negative one if it did not.
 double Painted(QAbstractItemView &view, const std::function<void()> &step)
 {
     PaintCounter counter;
@@ -128,59 +127,70 @@ double Painted(QAbstractItemView &view, const std::function<void()> &step)
     return counter.paints > 0 ? Milliseconds(end - start) : -1;
 }
 
-Round Measure(const Contender &contender, int lines)
+std::unique_ptr<QAbstractItemView> Shown(const Contender &contender)
 {
-    Round round;
+    std::unique_ptr<QAbstractItemView> view = contender.make();
+    view->resize(400, 300);
+    view->show();
+    QCoreApplication::processEvents();
+    return view;
+}
+
+// What the rounds measured of one contender, each step's samples side by side.
+struct Samples
+{
+    std::vector<double> fill;
+    std::vector<double> heapPerLine;
+    std::vector<double> firstPaint;
+    std::vector<double> scrollToEnd;
+    std::vector<double> selectAndShow;
+};
+
+void MeasureRound(const Contender &contender, const QStringList &lines, Samples &samples)
+{
+    const int count = static_cast<int>(lines.size());
     {
-        // Taking the lines one at a time, shown, with the events they leave queued.
-        std::unique_ptr<QAbstractItemView> view = contender.make();
-        view->resize(400, 300);
-        view->show();
-        QCoreApplication::processEvents();
+        // The view keeps the only copy of each line's text, as when a log is read in.
+        std::unique_ptr<QAbstractItemView> view = Shown(contender);
         const std::size_t heapBefore = HeapInUse();
-        const auto start = Clock::now();
-        for (int number = 0; number < lines; ++number)
+        for (int number = 0; number < count; ++number)
             contender.append(*view, Line(number));
         QCoreApplication::processEvents();
-        round.fill = Milliseconds(Clock::now() - start);
-        round.heapPerLine = static_cast<double>(HeapInUse() - heapBefore) / lines;
+        samples.heapPerLine.push_back(static_cast<double>(HeapInUse() - heapBefore) / count);
+    }
+    {
+        std::unique_ptr<QAbstractItemView> view = Shown(contender);
+        const auto start = Clock::now();
+        for (const QString &line : lines)
+            contender.append(*view, line);
+        QCoreApplication::processEvents();
+        samples.fill.push_back(Milliseconds(Clock::now() - start));
     }
     std::unique_ptr<QAbstractItemView> view = contender.make();
     view->resize(400, 300);
-    for (int number = 0; number < lines; ++number)
-        contender.append(*view, Line(number));
-    round.firstPaint = Painted(*view, [&] { view->show(); });
-    round.scrollToEnd = Painted(*view, [&] {
-        QScrollBar &rows = *view->verticalScrollBar();
-        rows.setValue(rows.maximum());
-    });
-    round.selectAndShow = Painted(*view, [&] {
-        const QModelIndex middle = view->model()->index(lines / 2, 0);
-        view->setCurrentIndex(middle);
-        view->scrollTo(middle);
-    });
-    return round;
+    for (const QString &line : lines)
+        contender.append(*view, line);
+    samples.firstPaint.push_back(Painted(*view, [&] { view->show(); }));
+    QScrollBar &rows = *view->verticalScrollBar();
+    for (int step = 0; step < StepsPerRound; ++step) {
+        rows.setValue(0);
+        QCoreApplication::processEvents();
+        samples.scrollToEnd.push_back(Painted(*view, [&] { rows.setValue(rows.maximum()); }));
+    }
+    for (int step = 0; step < StepsPerRound; ++step) {
+        // A hundred rows apart, so that each step shows rows the last one did not.
+        const QModelIndex middle = view->model()->index(count / 2 + step * 100, 0);
+        samples.selectAndShow.push_back(Painted(*view, [&] {
+            view->setCurrentIndex(middle);
+            view->scrollTo(middle);
+        }));
+    }
 }
 
-double Median(std::array<double, Rounds> values)
+double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[Rounds / 2];
-}
-
-using Figures = std::array<std::array<double, Rounds>, 5>;
-
-Figures Run(const Contender &contender, int lines)
-{
-    Figures figures{};
-    for (int round = 0; round < Rounds; ++round) {
-        const Round measured = Measure(contender, lines);
-        const double values[] = {measured.fill, measured.heapPerLine, measured.firstPaint,
-                                 measured.scrollToEnd, measured.selectAndShow};
-        for (std::size_t step = 0; step < figures.size(); ++step)
-            figures[step][static_cast<std::size_t>(round)] = values[step];
-    }
-    return figures;
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -192,20 +202,32 @@ int main(int argc, char *argv[])
     pelquin::TApplication application(argc, argv, pelquin::TApplication::CommandLine::Ignored);
     const Contender grid{"TStringGrid", Grid, AppendToGrid};
     const Contender table{"QTableView", TableView, AppendToTableView};
-    const char *steps[] = {"fill, with the first repaint (ms)", "heap per line, text included (B)",
-                           "first paint holding them (ms)", "scroll to the last line (ms)",
-                           "select the middle line and show it (ms)"};
-    std::printf("text of a line: %lld B as a QString's UTF-16\n",
-                static_cast<long long>(Line(123'456).size() * 2));
-    for (const int lines : {200'000, 1'000'000}) {
-        const Figures ours = Run(grid, lines);
-        const Figures theirs = Run(table, lines);
-        std::printf("%d lines, median of %d rounds | %s | %s | ratio\n", lines, Rounds, grid.name,
-                    table.name);
-        for (std::size_t step = 0; step < ours.size(); ++step) {
-            const double a = Median(ours[step]);
-            const double b = Median(theirs[step]);
-            std::printf("%-40s | %10.1f | %10.1f | %5.2f\n", steps[step], a, b, b > 0 ? a / b : 0);
+    const std::pair<const char *, std::vector<double> Samples::*> steps[] = {
+        {"fill, with the first repaint (ms)", &Samples::fill},
+        {"heap per line, text included (B)", &Samples::heapPerLine},
+        {"first paint holding them (ms)", &Samples::firstPaint},
+        {"scroll to the last line (ms)", &Samples::scrollToEnd},
+        {"select a middle line and show it (ms)", &Samples::selectAndShow}};
+    std::printf("text of a line: %lld B as a QString's UTF-16; %d rounds, %d scrolls and selects "
+                "in each\n",
+                static_cast<long long>(Line(123'456).size() * 2), Rounds, StepsPerRound);
+    for (const int count : {200'000, 1'000'000}) {
+        QStringList lines;
+        lines.reserve(count);
+        for (int number = 0; number < count; ++number)
+            lines.append(Line(number));
+        Samples ours;
+        Samples theirs;
+        // Alternately, so that neither has the machine to itself more than the other.
+        for (int round = 0; round < Rounds; ++round) {
+            MeasureRound(grid, lines, ours);
+            MeasureRound(table, lines, theirs);
+        }
+        std::printf("%d lines, medians | %s | %s | ratio\n", count, grid.name, table.name);
+        for (const auto &[name, samples] : steps) {
+            const double a = Median(ours.*samples);
+            const double b = Median(theirs.*samples);
+            std::printf("%-40s | %10.1f | %10.1f | %5.2f\n", name, a, b, b > 0 ? a / b : 0);
         }
     }
     return 0;

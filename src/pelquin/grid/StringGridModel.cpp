@@ -23,7 +23,26 @@ StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) 
 
 int StringGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    if (parent.isValid())
+        return 0;
+    // Every way into the rows from outside passes here (index() asks hasIndex(), which asks
+    // rowCount()), so the announcement made now comes before anyone reads a row it adds. The
+    // model is never const itself: only this view of it is.
+    const_cast<StringGridModel *>(this)->AnnounceRows();
+    return m_announcedRows;
+}
+
+void StringGridModel::AnnounceRows()
+{
+    // Observers that ask for the rows while they are told of the new ones learn the old count,
+    // as Qt's contract has it.
+    if (m_announcing || m_announcedRows == m_rows)
+        return;
+    m_announcing = true;
+    beginInsertRows({}, m_announcedRows, m_rows - 1);
+    m_announcedRows = m_rows;
+    endInsertRows();
+    m_announcing = false;
 }
 
 int StringGridModel::columnCount(const QModelIndex &parent) const
@@ -71,18 +90,25 @@ void StringGridModel::SetRowCount(int rows)
         const std::size_t needed = Offset(0, rows);
         if (needed > m_cells.capacity())
             m_cells.reserve(std::max(needed, m_cells.capacity() * 2));
-        beginInsertRows({}, m_rows, rows - 1);
         m_cells.resize(needed);
+        if (m_announcedRows == m_rows)
+            QMetaObject::invokeMethod(this, &StringGridModel::AnnounceRows, Qt::QueuedConnection);
         m_rows = rows;
-        endInsertRows();
-    } else {
+        return;
+    }
+    // Rows never announced go without a word; observers hear only of the others, and find no
+    // rows to be told of while they hear it.
+    ForgetFrom(Offset(0, std::max(rows, m_announcedRows)));
+    m_rows = std::max(rows, m_announcedRows);
+    m_cells.resize(Offset(0, m_rows));
+    if (rows < m_rows) {
         beginRemoveRows({}, rows, m_rows - 1);
         ForgetFrom(Offset(0, rows));
         m_cells.resize(Offset(0, rows));
-        m_texts.CompactIfWasteful(m_cells);
-        m_rows = rows;
+        m_rows = m_announcedRows = rows;
         endRemoveRows();
     }
+    m_texts.CompactIfWasteful(m_cells);
 }
 
 void StringGridModel::ForgetFrom(std::size_t first)
@@ -95,6 +121,7 @@ void StringGridModel::SetColumnCount(int columns)
 {
     if (columns == m_columns || columns < 0)
         return;
+    AnnounceRows();
     beginResetModel();
     std::vector<StringGridTexts::Text> cells(CellOffset(columns, 0, m_rows));
     for (int row = 0; row < m_rows; ++row)
@@ -115,6 +142,7 @@ void StringGridModel::SetFixedRows(int rows)
 {
     if (rows < 0 || rows == m_fixedRows)
         return;
+    AnnounceRows();
     // Only the rows that change between fixed and normal look different, and only where there
     // are cells at all.
     const int first = std::min(rows, m_fixedRows);
@@ -139,6 +167,9 @@ void StringGridModel::SetCell(int column, int row, const QString &text)
     const StringGridTexts::Text stored = m_texts.Store(text);
     m_texts.Forget(std::exchange(cell, stored));
     m_texts.CompactIfWasteful(m_cells);
+    if (row >= m_announcedRows) // told of with its row
+        return;
+    AnnounceRows();
     const QModelIndex changed = index(row, column);
     Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
 }

@@ -73,7 +73,7 @@ int TStringGrid::ColCount() const
 
 int TStringGrid::RowCount() const
 {
-    return m_model->rowCount();
+    return m_model->RowCount();
 }
 
 int TStringGrid::FixedRows() const
@@ -103,6 +103,7 @@ void TStringGrid::SetRowCount(int rows)
 {
     m_model->SetRowCount(rows);
     KeepCurrentCellOnANormalRow();
+    NotifyShapeChanges(); // rows added are told of to the model's observers later
 }
 
 void TStringGrid::SetFixedRows(int rows)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <functional>
 
@@ -75,6 +77,33 @@ INSTANTIATE_TEST_SUITE_P(Operations, StringGridModelContract,
                                                         g.SetCell(0, 5, QStringLiteral("nowhere"));
                                                         g.SetCell(-1, 0, QStringLiteral("nowhere"));
                                                     }},
+                                         Operations{"rows added, read and taken away over turns",
+                                                    [](TStringGrid &g) {
+                                                        g.SetColCount(1);
+                                                        g.SetRowCount(3);
+                                                        g.SetCell(0, 2, QStringLiteral("told"));
+                                                        QCoreApplication::processEvents();
+                                                        g.SetRowCount(6);
+                                                        g.SetRowCount(4);
+                                                        EXPECT_EQ(g.model()->rowCount(), 4);
+                                                        g.SetRowCount(9);
+                                                        g.SetRowCount(2);
+                                                        QCoreApplication::processEvents();
+                                                    }},
+                                         Operations{"cells written into rows told of and not",
+                                                    [](TStringGrid &g) {
+                                                        g.SetColCount(1);
+                                                        g.SetRowCount(2);
+                                                        QCoreApplication::processEvents();
+                                                        g.SetRowCount(4);
+                                                        g.SetCell(0, 3, QStringLiteral("new"));
+                                                        g.SetCell(0, 1, QStringLiteral("old"));
+                                                        g.SetRowCount(5);
+                                                        g.SetFixedRows(1);
+                                                        g.SetRowCount(6);
+                                                        g.SetColCount(2);
+                                                        QCoreApplication::processEvents();
+                                                    }},
                                          Operations{"negative counts",
                                                     [](TStringGrid &g) {
                                                         g.SetRowCount(-1);
@@ -82,6 +111,58 @@ INSTANTIATE_TEST_SUITE_P(Operations, StringGridModelContract,
                                                         g.SetFixedRows(-1);
                                                     }}),
                          support::RowNamed());
+
+// A grid with its current cell, as the program's has from the start: finding its first normal
+// row, the grid has that row announced.
+void HoldACurrentCell(TStringGrid &grid)
+{
+    grid.SetColCount(1);
+    grid.SetRowCount(1);
+    QCoreApplication::processEvents();
+}
+
+// What a model observer hears of lines appended one at a time, as a log takes them, each with its
+// text: one announcement of them all, and no change of their cells apart from it.
+TEST(StringGridModelAnnouncements, linesAppendedInOneTurnAreToldOfOnce)
+{
+    TStringGrid grid;
+    HoldACurrentCell(grid);
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+    for (int line = 1; line < 1000; ++line) {
+        grid.SetRowCount(line + 1);
+        grid.SetCell(0, line, QString::number(line));
+    }
+    EXPECT_EQ(grid.RowCount(), 1000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 1);
+    EXPECT_EQ(inserted[0][2].toInt(), 999);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(grid.model()->index(999, 0).data().toString(), QStringLiteral("999"));
+    grid.SetCell(0, 999, QStringLiteral("rewritten"));
+    EXPECT_EQ(changed.count(), 1) << "a cell of a row already told of";
+}
+
+// An observer that looks before the event loop runs hears of the rows first, and so never finds
+// fewer rows in the model than in the grid.
+TEST(StringGridModelAnnouncements, aReaderHearsOfTheRowsBeforeItReadsThem)
+{
+    TStringGrid grid;
+    HoldACurrentCell(grid);
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+    grid.SetRowCount(3);
+    grid.SetCell(0, 2, QStringLiteral("third"));
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(grid.model()->index(2, 0).data().toString(), QStringLiteral("third"));
+    grid.SetRowCount(5);
+    EXPECT_TRUE(grid.model()->index(4, 0).isValid());
+    EXPECT_EQ(inserted.count(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inserted.count(), 2) << "told twice of the same rows";
+}
 
 TEST(StringGridFixedRows, aNegativeCountIsRefused)
 {

@@ -32,8 +32,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int Rounds = 3;
-constexpr int RowHeight = 24;    // the grid's own
-constexpr int StepsPerRound = 5; // of the scroll and of the select, each on rows not yet shown
+constexpr int RowHeight = 24;     // the grid's own
+constexpr int StepsPerRound = 15; // of the scroll and of the select, each on rows not yet shown
 
 double Milliseconds(Clock::duration d)
 {

@@ -96,25 +96,24 @@ void StringGridModel::SetRowCount(int rows)
         m_rows = rows;
         return;
     }
-    // Rows never announced go without a word; observers hear only of the others, and find no
-    // rows to be told of while they hear it.
-    ForgetFrom(Offset(0, std::max(rows, m_announcedRows)));
-    m_rows = std::max(rows, m_announcedRows);
-    m_cells.resize(Offset(0, m_rows));
+    // Rows never announced go without a word, and first, so that none waits to be told of while
+    // the others' removal is.
+    DropRowsFrom(std::max(rows, m_announcedRows));
     if (rows < m_rows) {
         beginRemoveRows({}, rows, m_rows - 1);
-        ForgetFrom(Offset(0, rows));
-        m_cells.resize(Offset(0, rows));
-        m_rows = m_announcedRows = rows;
+        DropRowsFrom(rows);
+        m_announcedRows = rows;
         endRemoveRows();
     }
     m_texts.CompactIfWasteful(m_cells);
 }
 
-void StringGridModel::ForgetFrom(std::size_t first)
+void StringGridModel::DropRowsFrom(int row)
 {
-    for (std::size_t cell = first; cell < m_cells.size(); ++cell)
+    for (std::size_t cell = Offset(0, row); cell < m_cells.size(); ++cell)
         m_texts.Forget(m_cells[cell]);
+    m_cells.resize(Offset(0, row));
+    m_rows = row;
 }
 
 void StringGridModel::SetColumnCount(int columns)

@@ -55,8 +55,8 @@ private:
     // Tells of the rows added since the last time, if there are any.
     void AnnounceRows();
     std::size_t Offset(int column, int row) const;
-    // Forgets the texts of the cells from `first` on, which are about to go.
-    void ForgetFrom(std::size_t first);
+    // Lets the rows from `row` on go, their texts with them; tells no one.
+    void DropRowsFrom(int row);
 
     int m_rows = 0;
     int m_announcedRows = 0;   // the rows observers know of: rowCount()

@@ -103,7 +103,7 @@ void TStringGrid::SetRowCount(int rows)
 {
     m_model->SetRowCount(rows);
     KeepCurrentCellOnANormalRow();
-    NotifyShapeChanges(); // rows added are told of to the model's observers later
+    NotifyShapeChanges(); // at once: the model's observers hear of added rows later
 }
 
 void TStringGrid::SetFixedRows(int rows)

@@ -20,6 +20,12 @@ struct StringGridRows;
 /// normal row, nothing editable, resizable or movable, and Tab leaves the grid. Every row has one
 /// height and every column one width, so the grid places cells by arithmetic: Qt's item view gives
 /// it the selection, the current cell, the keys and the mouse, and no header ever walks the rows.
+///
+/// RowCount() and Cell() answer at once. The observers of the grid's model() hear of rows added
+/// together, in one rowsInserted() that also stands for the texts written into them: at the next
+/// turn of the event loop, or before, as soon as anyone asks the model for its rows or the grid
+/// changes in any other way. A log that takes a line at a time thus costs one announcement per
+/// turn, and no reader of the model ever finds fewer rows there than the grid has.
 class PELQUIN_KIT_EXPORT TStringGrid : public QAbstractItemView,
                                        public Anchorable<TStringGrid>,
                                        public Hintable<TStringGrid>

@@ -41,8 +41,8 @@ TStringGrid::TStringGrid(QWidget *parent)
     m_toldColumns = ColCount();
     m_toldRows = RowCount();
     m_toldFixedRows = FixedRows();
-    // Rows added are told of by rowsInserted(), which every append reaches anyway. Each signal is
-    // named in its own call: from a table of member pointers, MinGW's GCC 14 gave connect()
+    // Rows added are told of by SetRowCount() itself, before the model announces them. Each signal
+    // is named in its own call: from a table of member pointers, MinGW's GCC 14 gave connect()
     // addresses of the signals that Qt's DLL did not know as its own ("signal not found").
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TStringGrid::NotifyShapeChanges);
     connect(m_model, &QAbstractItemModel::columnsInserted, this, &TStringGrid::NotifyShapeChanges);
@@ -436,7 +436,6 @@ void TStringGrid::rowsInserted(const QModelIndex &parent, int first, int last)
 {
     QAbstractItemView::rowsInserted(parent, first, last);
     RowsChanged(first, RowCount());
-    NotifyShapeChanges();
 }
 
 void TStringGrid::rowsAboutToBeRemoved(const QModelIndex &parent, int first, int last)

@@ -63,13 +63,13 @@ bool ShowSystemMessageBox(const QString &text, const QString &caption, QMessageB
     // Owned by the window it was asked from, the box stays above that window: one without an
     // owner goes wherever the window manager's activation puts it, which can be below the window
     // it disabled, with nothing on the screen left to answer. An owned box disables only its
-    // owner, so the program's other windows are disabled here, as a task-modal box without an
-    // owner would. The box runs its own message loop, which still delivers Qt's timers and paints.
+    // owner, so the program's other windows are disabled here, owner or not, as a task-modal box
+    // without an owner would. The box runs its own message loop, which still delivers Qt's timers
+    // and paints.
     const HWND owner = standAbove ? reinterpret_cast<HWND>(standAbove->window()->winId()) : nullptr;
     const std::vector<HWND> disabled = DisableWindowsBesides(owner);
     MessageBoxW(owner, reinterpret_cast<LPCWSTR>(text.utf16()),
-                reinterpret_cast<LPCWSTR>(caption.utf16()),
-                MB_OK | (owner ? MB_APPLMODAL : MB_TASKMODAL) | IconStyle(icon));
+                reinterpret_cast<LPCWSTR>(caption.utf16()), MB_OK | MB_APPLMODAL | IconStyle(icon));
     for (HWND window : disabled)
         EnableWindow(window, TRUE);
     return true;

@@ -55,14 +55,14 @@ def painted(stage, before, frame, what):
         return shown != under and len({pixel for row in shown for pixel in row}) > 1
     wait_until(drawn, timeout=20, what=f"{what} to be painted")
     # Longer than a balloon's fade, which Wine shows only as the balloon paints itself, and slowly.
-    settled(lambda: stage.pixels(*area), timeout=20, interval=0.3, what=f"{what} to settle")
+    settle_on(stage, frame, f"{what} to settle", interval=0.3)
 
 
-def settle_on(stage, frame, what):
+def settle_on(stage, frame, what, interval=0.1):
     """Waits until the screen stands still where `frame` (a window's geometry on the screen) is:
     a fade or a paint has ended. Only that area is read, which is quick on a busy machine."""
     area = (frame.x, frame.y, frame.width, frame.height)
-    settled(lambda: stage.pixels(*area), timeout=20, what=what)
+    settled(lambda: stage.pixels(*area), timeout=20, interval=interval, what=what)
 
 
 def on_screen(stage, window):

@@ -25,7 +25,8 @@ run() {
     shift
     "$capture_window" "$work/$name.png" \
         strace -f -qq -e trace=%file -o "$work/$name.trace" "$program" "$@" ||
-        fail "$name: exit code $?"
+        fail "$name: exit code $?; the program's last file calls:
+$(tail -n 20 "$work/$name.trace")"
 }
 
 run plain

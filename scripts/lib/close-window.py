@@ -15,7 +15,9 @@ def main():
     message = event.ClientMessage(window=window, client_type=protocols,
                                   data=(32, [delete, X.CurrentTime, 0, 0, 0]))
     window.send_event(message, event_mask=X.NoEventMask)
-    screen.flush()
+    # A round trip, not a flush: a server that sees the connection end may drop the requests it
+    # has not read yet, and a message sent just before the end then never arrives.
+    screen.sync()
 
 
 if __name__ == "__main__":

@@ -64,18 +64,18 @@ struct Contender
 std::unique_ptr<QAbstractItemView> Grid()
 {
     auto grid = std::make_unique<pelquin::TStringGrid>();
-    grid->SetColCount(1);
-    grid->SetRowCount(0);
-    grid->SetFixedRows(0);
-    grid->SetDefaultColWidth(380);
-    grid->SetDefaultRowHeight(RowHeight);
+    grid->setColCount(1);
+    grid->setRowCount(0);
+    grid->setFixedRows(0);
+    grid->setDefaultColWidth(380);
+    grid->setDefaultRowHeight(RowHeight);
     return grid;
 }
 
 void AppendToGrid(QAbstractItemView &view, const QString &line)
 {
     auto &grid = static_cast<pelquin::TStringGrid &>(view);
-    grid.SetRowCount(grid.RowCount() + 1);
+    grid.setRowCount(grid.RowCount() + 1);
     grid.SetCell(0, grid.RowCount() - 1, line);
 }
 

@@ -46,7 +46,7 @@ void TfrmPelquinMagicMain::Button1Click(QObject *)
     const int index = cmbDateStuff->currentIndex();
     if (index < 0 || index >= static_cast<int>(uEntryLines::Entries.size()))
         return;
-    StringGrid1->SetRowCount(StringGrid1->RowCount() + 1);
+    StringGrid1->setRowCount(StringGrid1->RowCount() + 1);
     const QString line = QString::fromStdString(
         uEntryLines::Entries[static_cast<std::size_t>(index)].line(CheckBox1->isChecked()));
     StringGrid1->SetCell(0, StringGrid1->RowCount() - 1, line);

@@ -86,8 +86,8 @@ TEST_F(BalloonHints, aPointerThatArrivesWithoutMovingGetsItsBalloonWhereItCameIn
 TEST_F(BalloonHints, theStoredDelayAndHideAfterAreTheOnesInForce)
 {
     pelquin::TBalloonHint *balloon = form().BalloonHint1;
-    balloon->SetDelay(1200);
-    balloon->SetHideAfter(1000);
+    balloon->setDelay(1200);
+    balloon->setHideAfter(1000);
     QTest::mouseMove(form().Button1, QPoint(20, 10));
     EXPECT_TRUE(support::StaysAbsentFor([&] { return balloon->isVisible(); }, 900ms))
         << "shown before the new delay";
@@ -101,7 +101,7 @@ TEST_F(BalloonHints, theStoredDelayAndHideAfterAreTheOnesInForce)
 TEST_F(BalloonHints, theStandardStyleShowsThePlainBoxAlsoWithVisualStyles)
 {
     pelquin::TBalloonHint *balloon = form().BalloonHint1;
-    balloon->SetStyle(pelquin::TBalloonHint::bhsStandard);
+    balloon->setStyle(pelquin::TBalloonHint::bhsStandard);
     QTest::mouseMove(&form(), QPoint(250, 60)); // from empty space, whatever the last test left
     QTest::mouseMove(form().Button1, QPoint(20, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, Generous));

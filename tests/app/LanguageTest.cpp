@@ -90,7 +90,7 @@ TEST_F(Language, theTaskDialogSpeaksItButTheProgramsTextsStayAsWritten)
 TEST(LanguageOfTheKit, anExpanderWithoutCaptionAndTheNoticeSayWhatQtSays)
 {
     pelquin::TTaskDialog dialog;
-    dialog.SetExpandedText(QStringLiteral("more"));
+    dialog.setExpandedText(QStringLiteral("more"));
     auto *expander = dialog.findChild<QToolButton *>();
     ASSERT_NE(expander, nullptr);
     EXPECT_EQ(expander->text(), MessageBoxDetailsText());

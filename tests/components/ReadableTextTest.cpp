@@ -61,8 +61,8 @@ Drawn Render(QWidget &window, QWidget &piece)
 
 QLabel *TitleOf(pelquin::TTaskDialog &dialog)
 {
-    dialog.SetTitle(QStringLiteral("Title Goes Here"));
-    dialog.SetText(QStringLiteral("Content"));
+    dialog.setTitle(QStringLiteral("Title Goes Here"));
+    dialog.setText(QStringLiteral("Content"));
     for (QLabel *label : dialog.findChildren<QLabel *>())
         if (label->text() == dialog.Title())
             return label;
@@ -79,7 +79,7 @@ Drawn TaskDialogTitle()
 Drawn Hint(pelquin::TBalloonHint::BalloonHintStyle style)
 {
     pelquin::TBalloonHint hint;
-    hint.SetStyle(style);
+    hint.setStyle(style);
     QSignalSpy shown(&hint, &pelquin::TBalloonHint::FullyVisible);
     hint.ShowHint(QStringLiteral("Click this button to add the selected string"), QPoint(200, 200));
     EXPECT_TRUE(!shown.isEmpty() || shown.wait()); // a plain box shows whole at once
@@ -89,9 +89,9 @@ Drawn Hint(pelquin::TBalloonHint::BalloonHintStyle style)
 Drawn GridFixedRow()
 {
     pelquin::TStringGrid grid;
-    grid.SetColCount(1);
-    grid.SetRowCount(2);
-    grid.SetFixedRows(1);
+    grid.setColCount(1);
+    grid.setRowCount(2);
+    grid.setFixedRows(1);
     grid.SetCell(0, 0, QStringLiteral("Fixed row"));
     grid.resize(200, 100);
     Drawn drawn = Render(grid, grid);
@@ -107,7 +107,7 @@ pelquin::TLinkLabel *LinkOn(QWidget &form)
     form.setAutoFillBackground(true);
     form.resize(200, 40);
     auto *link = new pelquin::TLinkLabel(&form);
-    link->SetCaption(QStringLiteral("<a href=\"https://example.invalid/\">a link</a>"));
+    link->setCaption(QStringLiteral("<a href=\"https://example.invalid/\">a link</a>"));
     return link;
 }
 

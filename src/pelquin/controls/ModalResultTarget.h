@@ -10,7 +10,7 @@ class PELQUIN_KIT_EXPORT ModalResultTarget
 {
 public:
     /// Takes \p result (mrOk, mrCancel, or a program's own) as what the window closes with.
-    virtual void SetModalResult(int result) = 0;
+    virtual void setModalResult(int result) = 0;
 
 protected:
     ~ModalResultTarget() = default;

@@ -11,11 +11,11 @@ namespace pelquin {
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    setDefault(false);
+    QPushButton::setDefault(false);
     connect(this, &QAbstractButton::clicked, this, &TButton::Activate);
 }
 
-void TButton::SetModalResult(int result)
+void TButton::setModalResult(int result)
 {
     if (result == m_modalResult)
         return;
@@ -23,15 +23,15 @@ void TButton::SetModalResult(int result)
     Q_EMIT ModalResultChanged();
 }
 
-void TButton::SetDefault(bool isDefaultButton)
+void TButton::setDefault(bool isDefaultButton)
 {
     if (isDefaultButton == isDefault())
         return;
-    setDefault(isDefaultButton);
+    QPushButton::setDefault(isDefaultButton);
     Q_EMIT DefaultChanged();
 }
 
-void TButton::SetCancel(bool isCancelButton)
+void TButton::setCancel(bool isCancelButton)
 {
     if (isCancelButton == m_cancel)
         return;
@@ -42,7 +42,7 @@ void TButton::SetCancel(bool isCancelButton)
 void TButton::Click()
 {
     if (auto *form = dynamic_cast<ModalResultTarget *>(window()))
-        form->SetModalResult(m_modalResult);
+        form->setModalResult(m_modalResult);
     Q_EMIT OnClick(this);
 }
 

@@ -19,19 +19,19 @@ class PELQUIN_KIT_EXPORT TButton : public QPushButton,
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(
-        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE setAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE setAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
-    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(QString Hint READ Hint WRITE setHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint NOTIFY ShowHintChanged)
     /// What the button gives its form when clicked (ModalResult()).
-    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult NOTIFY ModalResultChanged)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult NOTIFY ModalResultChanged)
     /// Whether Enter in its form clicks the button (Default()).
-    Q_PROPERTY(bool Default READ Default WRITE SetDefault NOTIFY DefaultChanged)
+    Q_PROPERTY(bool Default READ Default WRITE setDefault NOTIFY DefaultChanged)
     /// Whether Esc in its form clicks the button (Cancel()).
-    Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel NOTIFY CancelChanged)
+    Q_PROPERTY(bool Cancel READ Cancel WRITE setCancel NOTIFY CancelChanged)
 
 public:
     /// A button with no caption, a child of \p parent.
@@ -40,19 +40,19 @@ public:
     /** @{ */
     /// The result the button gives its form when clicked; any but mrNone ends TForm::ShowModal().
     int ModalResult() const { return m_modalResult; }
-    void SetModalResult(int result);
+    void setModalResult(int result);
     /** @} */
     /** @{ */
     /// Enter clicks the default button wherever the focus is in its form, unless a push button
     /// has the focus and takes Enter itself; the style draws it as the default. DefaultChanged()
     /// tells of a change made here, not of one made through QPushButton::setDefault().
     bool Default() const { return isDefault(); }
-    void SetDefault(bool isDefaultButton);
+    void setDefault(bool isDefaultButton);
     /** @} */
     /** @{ */
     /// Esc clicks the cancel button wherever the focus is in its form.
     bool Cancel() const { return m_cancel; }
-    void SetCancel(bool isCancelButton);
+    void setCancel(bool isCancelButton);
     /** @} */
 
     /// Copies ModalResult to the form holding the button, then raises OnClick.

@@ -43,7 +43,7 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     view()->installEventFilter(this);
 }
 
-void TComboBox::SetItemHeight(int height)
+void TComboBox::setItemHeight(int height)
 {
     if (height == m_itemHeight)
         return;

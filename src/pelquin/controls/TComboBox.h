@@ -19,15 +19,15 @@ class PELQUIN_KIT_EXPORT TComboBox : public QComboBox,
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(
-        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE setAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE setAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
-    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(QString Hint READ Hint WRITE setHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint NOTIFY ShowHintChanged)
     /// The height of each entry of the open list (ItemHeight()).
-    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight NOTIFY ItemHeightChanged)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight NOTIFY ItemHeightChanged)
 
 public:
     /// The pause, in milliseconds, after which typing starts a new prefix.
@@ -39,7 +39,7 @@ public:
     /** @{ */
     /// The height of each entry of the open list, in pixels.
     int ItemHeight() const { return m_itemHeight; }
-    void SetItemHeight(int height);
+    void setItemHeight(int height);
     /** @} */
 
 Q_SIGNALS:

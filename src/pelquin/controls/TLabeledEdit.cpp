@@ -32,7 +32,7 @@ void TLabeledEdit::setVisible(bool visible)
         m_label->setVisible(visible);
 }
 
-void TLabeledEdit::SetEditLabelCaption(const QString &caption)
+void TLabeledEdit::setEditLabelCaption(const QString &caption)
 {
     if (caption == m_label->text())
         return;

@@ -21,15 +21,15 @@ class PELQUIN_KIT_EXPORT TLabeledEdit : public QLineEdit,
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(
-        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE setAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE setAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
-    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(QString Hint READ Hint WRITE setHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint NOTIFY ShowHintChanged)
     /// The attached label's text (EditLabelCaption()).
-    Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE SetEditLabelCaption NOTIFY
+    Q_PROPERTY(QString EditLabelCaption READ EditLabelCaption WRITE setEditLabelCaption NOTIFY
                    EditLabelCaptionChanged)
 
 public:
@@ -45,7 +45,7 @@ public:
     /** @{ */
     /// The attached label's text; the label fits its size to it.
     QString EditLabelCaption() const { return m_label->text(); }
-    void SetEditLabelCaption(const QString &caption);
+    void setEditLabelCaption(const QString &caption);
     /** @} */
 
     /// The label shows and hides with the edit.

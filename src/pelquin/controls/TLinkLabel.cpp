@@ -16,7 +16,7 @@ TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent)
             [this](const QString &link) { RunHandler([&] { Q_EMIT OnLinkClick(this, link); }); });
 }
 
-void TLinkLabel::SetCaption(const QString &caption)
+void TLinkLabel::setCaption(const QString &caption)
 {
     const bool changed = caption != Caption();
     m_caption = caption;

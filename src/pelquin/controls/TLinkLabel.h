@@ -12,7 +12,7 @@ namespace pelquin {
 /// A static text whose caption may hold one link element `<a href="...">...</a>`. With visual
 /// styles the link is drawn as a link; without, the caption shows character for character, markup
 /// and all. Activating the link raises OnLinkClick and opens nothing by itself. Text given through
-/// QLabel::setText() becomes the caption, as if given through SetCaption().
+/// QLabel::setText() becomes the caption, as if given through setCaption().
 class PELQUIN_KIT_EXPORT TLinkLabel : public QLabel,
                                       public Anchorable<TLinkLabel>,
                                       public Hintable<TLinkLabel>
@@ -20,15 +20,15 @@ class PELQUIN_KIT_EXPORT TLinkLabel : public QLabel,
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(
-        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE setAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE setAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
-    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(QString Hint READ Hint WRITE setHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint NOTIFY ShowHintChanged)
     /// The text with its links (Caption()).
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption NOTIFY CaptionChanged)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY CaptionChanged)
 
 public:
     /// A label with no caption, a child of \p parent.
@@ -38,7 +38,7 @@ public:
     /// The text, with its links written as `<a href="...">...</a>`. CaptionChanged() tells of a
     /// change made here, not of one made through QLabel::setText().
     QString Caption() const { return TextSetElsewhere() ? text() : m_caption; }
-    void SetCaption(const QString &caption);
+    void setCaption(const QString &caption);
     /** @} */
 
 Q_SIGNALS:

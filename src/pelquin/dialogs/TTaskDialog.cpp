@@ -99,17 +99,17 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     ColourTitle();
 
     Retranslate();
-    SetCommonButtons(tcbOk | tcbCancel);
-    SetDefaultButton(tcbOk);
-    SetMainIcon(tdiInformation);
-    SetFlags(tfAllowDialogCancellation);
+    setCommonButtons(tcbOk | tcbCancel);
+    setDefaultButton(tcbOk);
+    setMainIcon(tdiInformation);
+    setFlags(tfAllowDialogCancellation);
 }
 
 QString TTaskDialog::Title() const
 {
     return m_title->text();
 }
-void TTaskDialog::SetTitle(const QString &title)
+void TTaskDialog::setTitle(const QString &title)
 {
     const bool changed = title != Title();
     m_title->setText(title);
@@ -122,7 +122,7 @@ QString TTaskDialog::Text() const
 {
     return m_text->text();
 }
-void TTaskDialog::SetText(const QString &text)
+void TTaskDialog::setText(const QString &text)
 {
     if (text == Text())
         return;
@@ -134,7 +134,7 @@ QString TTaskDialog::ExpandedText() const
 {
     return m_expandedText->text();
 }
-void TTaskDialog::SetExpandedText(const QString &text)
+void TTaskDialog::setExpandedText(const QString &text)
 {
     const bool changed = text != ExpandedText();
     m_expandedText->setText(text);
@@ -143,7 +143,7 @@ void TTaskDialog::SetExpandedText(const QString &text)
         Q_EMIT ExpandedTextChanged();
 }
 
-void TTaskDialog::SetExpandButtonCaption(const QString &caption)
+void TTaskDialog::setExpandButtonCaption(const QString &caption)
 {
     if (caption == m_expandButtonCaption)
         return;
@@ -171,7 +171,7 @@ void TTaskDialog::ShowExpanderText()
         m_expander->setText(QCoreApplication::translate("QMessageBox", "Show Details..."));
 }
 
-void TTaskDialog::SetCommonButtons(TaskDialogCommonButtons buttons)
+void TTaskDialog::setCommonButtons(TaskDialogCommonButtons buttons)
 {
     const bool changed = buttons != m_commonButtons;
     m_commonButtons = buttons;
@@ -182,7 +182,7 @@ void TTaskDialog::SetCommonButtons(TaskDialogCommonButtons buttons)
         Q_EMIT CommonButtonsChanged();
 }
 
-void TTaskDialog::SetDefaultButton(TaskDialogCommonButton button)
+void TTaskDialog::setDefaultButton(TaskDialogCommonButton button)
 {
     const bool changed = button != m_defaultButton;
     m_defaultButton = button;
@@ -211,7 +211,7 @@ void TTaskDialog::MarkDefaultButton()
         button->setDefault(button == chosen);
 }
 
-void TTaskDialog::SetMainIcon(TaskDialogIcon icon)
+void TTaskDialog::setMainIcon(TaskDialogIcon icon)
 {
     if (icon == m_mainIcon)
         return;
@@ -220,7 +220,7 @@ void TTaskDialog::SetMainIcon(TaskDialogIcon icon)
     Q_EMIT MainIconChanged();
 }
 
-void TTaskDialog::SetFlags(TaskDialogFlags flags)
+void TTaskDialog::setFlags(TaskDialogFlags flags)
 {
     if (flags == m_flags)
         return;
@@ -228,7 +228,7 @@ void TTaskDialog::SetFlags(TaskDialogFlags flags)
     Q_EMIT FlagsChanged();
 }
 
-void TTaskDialog::SetProgressBarPosition(int position)
+void TTaskDialog::setProgressBarPosition(int position)
 {
     if (position == m_progressBarPosition)
         return;

@@ -25,29 +25,29 @@ class PELQUIN_KIT_EXPORT TTaskDialog : public QDialog
 {
     Q_OBJECT
     /// The window title (Caption()).
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption NOTIFY CaptionChanged)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY CaptionChanged)
     /// The main instruction (Title()).
-    Q_PROPERTY(QString Title READ Title WRITE SetTitle NOTIFY TitleChanged)
+    Q_PROPERTY(QString Title READ Title WRITE setTitle NOTIFY TitleChanged)
     /// The content (Text()).
-    Q_PROPERTY(QString Text READ Text WRITE SetText NOTIFY TextChanged)
+    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY TextChanged)
     /// What the expander opens (ExpandedText()).
     Q_PROPERTY(
-        QString ExpandedText READ ExpandedText WRITE SetExpandedText NOTIFY ExpandedTextChanged)
+        QString ExpandedText READ ExpandedText WRITE setExpandedText NOTIFY ExpandedTextChanged)
     /// The expander's label (ExpandButtonCaption()).
-    Q_PROPERTY(QString ExpandButtonCaption READ ExpandButtonCaption WRITE SetExpandButtonCaption
+    Q_PROPERTY(QString ExpandButtonCaption READ ExpandButtonCaption WRITE setExpandButtonCaption
                    NOTIFY ExpandButtonCaptionChanged)
     /// The buttons shown (CommonButtons()).
-    Q_PROPERTY(TaskDialogCommonButtons CommonButtons READ CommonButtons WRITE SetCommonButtons
+    Q_PROPERTY(TaskDialogCommonButtons CommonButtons READ CommonButtons WRITE setCommonButtons
                    NOTIFY CommonButtonsChanged)
     /// The button Enter clicks (DefaultButton()).
-    Q_PROPERTY(TaskDialogCommonButton DefaultButton READ DefaultButton WRITE SetDefaultButton NOTIFY
+    Q_PROPERTY(TaskDialogCommonButton DefaultButton READ DefaultButton WRITE setDefaultButton NOTIFY
                    DefaultButtonChanged)
     /// The icon beside the main instruction (MainIcon()).
-    Q_PROPERTY(TaskDialogIcon MainIcon READ MainIcon WRITE SetMainIcon NOTIFY MainIconChanged)
+    Q_PROPERTY(TaskDialogIcon MainIcon READ MainIcon WRITE setMainIcon NOTIFY MainIconChanged)
     /// How the dialog may be dismissed (Flags()).
-    Q_PROPERTY(TaskDialogFlags Flags READ Flags WRITE SetFlags NOTIFY FlagsChanged)
+    Q_PROPERTY(TaskDialogFlags Flags READ Flags WRITE setFlags NOTIFY FlagsChanged)
     /// A stored position (ProgressBarPosition()).
-    Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE SetProgressBarPosition NOTIFY
+    Q_PROPERTY(int ProgressBarPosition READ ProgressBarPosition WRITE setProgressBarPosition NOTIFY
                    ProgressBarPositionChanged)
 
 public:
@@ -81,55 +81,55 @@ public:
     /** @{ */
     /// The window title, however set.
     QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
     /** @} */
     /** @{ */
     /// The main instruction, large and in the title colour beside the icon.
     QString Title() const;
-    void SetTitle(const QString &title);
+    void setTitle(const QString &title);
     /** @} */
     /** @{ */
     /// The content, under the main instruction.
     QString Text() const;
-    void SetText(const QString &text);
+    void setText(const QString &text);
     /** @} */
     /** @{ */
     /// The expanded information that the expander shows under the content; the expander shows
     /// only where there is some.
     QString ExpandedText() const;
-    void SetExpandedText(const QString &text);
+    void setExpandedText(const QString &text);
     /** @} */
     /** @{ */
     /// The expander's label in both its states. Left empty, the expander says what Qt's own
     /// message box says on its details button, in the user's language.
     QString ExpandButtonCaption() const { return m_expandButtonCaption; }
-    void SetExpandButtonCaption(const QString &caption);
+    void setExpandButtonCaption(const QString &caption);
     /** @} */
     /** @{ */
     /// The buttons the button row shows.
     TaskDialogCommonButtons CommonButtons() const { return m_commonButtons; }
-    void SetCommonButtons(TaskDialogCommonButtons buttons);
+    void setCommonButtons(TaskDialogCommonButtons buttons);
     /** @} */
     /** @{ */
     /// The button that has the focus when the dialog shows and that Enter clicks; where it is not
     /// shown, the first button shown. tcbOk unless set.
     TaskDialogCommonButton DefaultButton() const { return m_defaultButton; }
-    void SetDefaultButton(TaskDialogCommonButton button);
+    void setDefaultButton(TaskDialogCommonButton button);
     /** @} */
     /** @{ */
     /// The icon beside the main instruction; tdiInformation unless set.
     TaskDialogIcon MainIcon() const { return m_mainIcon; }
-    void SetMainIcon(TaskDialogIcon icon);
+    void setMainIcon(TaskDialogIcon icon);
     /** @} */
     /** @{ */
     /// How the dialog may be dismissed; tfAllowDialogCancellation unless set.
     TaskDialogFlags Flags() const { return m_flags; }
-    void SetFlags(TaskDialogFlags flags);
+    void setFlags(TaskDialogFlags flags);
     /** @} */
     /** @{ */
     /// A position kept for layouts that set it; the dialog shows no progress bar.
     int ProgressBarPosition() const { return m_progressBarPosition; }
-    void SetProgressBarPosition(int position);
+    void setProgressBarPosition(int position);
     /** @} */
 
     /// How the dialog ended the last time: mrOk when accepted, mrCancel when rejected, mrNone

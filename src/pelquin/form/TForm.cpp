@@ -49,7 +49,7 @@ TForm::TForm(QWidget *owner, Qt::WindowFlags flags) : QWidget(owner, flags)
     m_toldFontHeight = FontHeight();
 }
 
-void TForm::SetShowHint(bool show)
+void TForm::setShowHint(bool show)
 {
     if (show == m_showHint)
         return;
@@ -62,7 +62,7 @@ int TForm::FontHeight() const
     return font().pixelSize() > 0 ? -font().pixelSize() : font().pointSize();
 }
 
-void TForm::SetFontHeight(int height)
+void TForm::setFontHeight(int height)
 {
     QFont f = font();
     if (height < 0)
@@ -109,7 +109,7 @@ void TForm::StoreModalResult(int result)
     Q_EMIT ModalResultChanged();
 }
 
-void TForm::SetModalResult(int result)
+void TForm::setModalResult(int result)
 {
     StoreModalResult(result);
     if (m_modalLoop && result != pelquin::mrNone)

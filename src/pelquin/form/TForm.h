@@ -27,11 +27,11 @@ class PELQUIN_KIT_EXPORT TForm : public QWidget, public ModalResultTarget
 {
     Q_OBJECT
     /// What the form closed with (ModalResult()).
-    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult NOTIFY ModalResultChanged)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE setModalResult NOTIFY ModalResultChanged)
     /// Whether the form shows its controls' hints (ShowHint()).
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint NOTIFY ShowHintChanged)
     /// The size of the form's font (FontHeight()).
-    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight NOTIFY FontHeightChanged)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight NOTIFY FontHeightChanged)
 
 public:
     /// An empty form. As QDialog(parent) is, a form with an \p owner is a window of its own that
@@ -43,18 +43,18 @@ public:
     /// What the form closed with, when it was shown by ShowModal(): pelquin::mrNone while it runs.
     int ModalResult() const { return m_modalResult; }
     /// A result other than pelquin::mrNone ends ShowModal() once the event that set it is handled.
-    void SetModalResult(int result) override;
+    void setModalResult(int result) override;
     /** @{ */
     /// Whether the form shows the hints of its controls, each as its own ShowHint allows; off
     /// unless set.
     bool ShowHint() const { return m_showHint; }
-    void SetShowHint(bool show);
+    void setShowHint(bool show);
     /** @} */
     /** @{ */
     /// Negative: the font's pixel size; positive: its point size. FontHeightChanged() tells of
     /// every change, setFont() and a font the form inherits included.
     int FontHeight() const;
-    void SetFontHeight(int height);
+    void setFontHeight(int height);
     /** @} */
 
     /// Shows the Hint of `control`, a control of this form loaded or created in code, in
@@ -64,7 +64,7 @@ public:
     void AttachHint(QWidget *control, TBalloonHint *balloon);
 
     /// Shows the form application modal, every other window of the program blocked, and returns
-    /// once it closes: with the ModalResult a button gave it (TButton::SetModalResult), or with
+    /// once it closes: with the ModalResult a button gave it (TButton::setModalResult), or with
     /// pelquin::mrCancel when it was closed otherwise (its close box, Alt+F4, close(), hide()).
     /// Each close but hide() is asked first; a refused one leaves the form up with ModalResult()
     /// back at pelquin::mrNone. The form is hidden again, and the window that was active gets the

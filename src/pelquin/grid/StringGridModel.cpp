@@ -81,7 +81,7 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void StringGridModel::SetRowCount(int rows)
+void StringGridModel::setRowCount(int rows)
 {
     if (rows == m_rows || rows < 0)
         return;
@@ -137,7 +137,7 @@ void StringGridModel::SetColumnCount(int columns)
     endResetModel();
 }
 
-void StringGridModel::SetFixedRows(int rows)
+void StringGridModel::setFixedRows(int rows)
 {
     if (rows < 0 || rows == m_fixedRows)
         return;

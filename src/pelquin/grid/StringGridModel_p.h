@@ -39,11 +39,11 @@ public:
     /// The rows, fixed ones included, those not yet announced as well.
     int RowCount() const { return m_rows; }
     /// A negative count is refused: the grid keeps what it had.
-    void SetRowCount(int rows);
+    void setRowCount(int rows);
     /// A negative count is refused as well.
     void SetColumnCount(int columns);
     /// The first rows, drawn in the button colour, which take no selection. May exceed the rows.
-    void SetFixedRows(int rows);
+    void setFixedRows(int rows);
     /// The fixed rows, as set.
     int FixedRows() const { return m_fixedRows; }
     /// The text of a cell; empty until set.

@@ -41,7 +41,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     m_toldColumns = ColCount();
     m_toldRows = RowCount();
     m_toldFixedRows = FixedRows();
-    // Rows added are told of by SetRowCount() itself, before the model announces them. Each signal
+    // Rows added are told of by setRowCount() itself, before the model announces them. Each signal
     // is named in its own call: from a table of member pointers, MinGW's GCC 14 gave connect()
     // addresses of the signals that Qt's DLL did not know as its own ("signal not found").
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TStringGrid::NotifyShapeChanges);
@@ -91,7 +91,7 @@ void TStringGrid::SetCell(int column, int row, const QString &text)
     m_model->SetCell(column, row, text);
 }
 
-void TStringGrid::SetColCount(int columns)
+void TStringGrid::setColCount(int columns)
 {
     m_model->SetColumnCount(columns);
     KeepCurrentCellOnANormalRow();
@@ -99,23 +99,23 @@ void TStringGrid::SetColCount(int columns)
     viewport()->update();
 }
 
-void TStringGrid::SetRowCount(int rows)
+void TStringGrid::setRowCount(int rows)
 {
-    m_model->SetRowCount(rows);
+    m_model->setRowCount(rows);
     KeepCurrentCellOnANormalRow();
     NotifyShapeChanges(); // at once: the model's observers hear of added rows later
 }
 
-void TStringGrid::SetFixedRows(int rows)
+void TStringGrid::setFixedRows(int rows)
 {
-    m_model->SetFixedRows(rows);
+    m_model->setFixedRows(rows);
     KeepCurrentCellOnANormalRow();
     updateGeometries();
     viewport()->update();
     NotifyShapeChanges();
 }
 
-void TStringGrid::SetDefaultRowHeight(int height)
+void TStringGrid::setDefaultRowHeight(int height)
 {
     if (height == m_rowHeight)
         return;
@@ -125,7 +125,7 @@ void TStringGrid::SetDefaultRowHeight(int height)
     Q_EMIT DefaultRowHeightChanged();
 }
 
-void TStringGrid::SetDefaultColWidth(int width)
+void TStringGrid::setDefaultColWidth(int width)
 {
     if (width == m_colWidth)
         return;

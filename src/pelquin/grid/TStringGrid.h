@@ -33,24 +33,24 @@ class PELQUIN_KIT_EXPORT TStringGrid : public QAbstractItemView,
     Q_OBJECT
     /// The window edges the control keeps its distance to (Anchorable::Anchors()).
     Q_PROPERTY(
-        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors NOTIFY AnchorsChanged)
+        pelquin::Anchoring::Anchors Anchors READ Anchors WRITE setAnchors NOTIFY AnchorsChanged)
     /// The window edge the control spans (Anchorable::Align()).
-    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
+    Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE setAlign NOTIFY AlignChanged)
     /// The control's hint, shown in its balloon (Hintable::Hint()).
-    Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
+    Q_PROPERTY(QString Hint READ Hint WRITE setHint NOTIFY HintChanged)
     /// Whether the control shows its hint (Hintable::ShowHint()).
-    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint NOTIFY ShowHintChanged)
     /// The columns (ColCount()).
-    Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount NOTIFY ColCountChanged)
+    Q_PROPERTY(int ColCount READ ColCount WRITE setColCount NOTIFY ColCountChanged)
     /// The rows, fixed ones included (RowCount()).
-    Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount NOTIFY RowCountChanged)
+    Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount NOTIFY RowCountChanged)
     /// The rows on top that never scroll (FixedRows()).
-    Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows NOTIFY FixedRowsChanged)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE setFixedRows NOTIFY FixedRowsChanged)
     /// Every row's height, in pixels (DefaultRowHeight()).
-    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight NOTIFY
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE setDefaultRowHeight NOTIFY
                    DefaultRowHeightChanged)
     /// Every column's width, in pixels (DefaultColWidth()).
-    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth NOTIFY
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE setDefaultColWidth NOTIFY
                    DefaultColWidthChanged)
 
 public:
@@ -60,28 +60,28 @@ public:
     /** @{ */
     /// The columns; a negative count is refused and the grid keeps what it had.
     int ColCount() const;
-    void SetColCount(int columns);
+    void setColCount(int columns);
     /** @} */
     /** @{ */
     /// The rows, fixed ones included; a negative count is refused and the grid keeps what it had.
     int RowCount() const;
-    void SetRowCount(int rows);
+    void setRowCount(int rows);
     /** @} */
     /** @{ */
     /// The first rows, drawn in button face, which never scroll and take no selection; to a
     /// screen reader they are the table's column headers.
     int FixedRows() const;
-    void SetFixedRows(int rows);
+    void setFixedRows(int rows);
     /** @} */
     /** @{ */
     /// Every row's height, in pixels.
     int DefaultRowHeight() const { return m_rowHeight; }
-    void SetDefaultRowHeight(int height);
+    void setDefaultRowHeight(int height);
     /** @} */
     /** @{ */
     /// Every column's width, in pixels.
     int DefaultColWidth() const { return m_colWidth; }
-    void SetDefaultColWidth(int width);
+    void setDefaultColWidth(int width);
     /** @} */
 
     /** @{ */
@@ -118,9 +118,9 @@ Q_SIGNALS:
     void AnchorsChanged();
     /// Align has changed.
     void AlignChanged();
-    /// ColCount has changed, by SetColCount() or through the model.
+    /// ColCount has changed, by setColCount() or through the model.
     void ColCountChanged();
-    /// RowCount has changed, by SetRowCount(), by rows added or taken away, or through the model.
+    /// RowCount has changed, by setRowCount(), by rows added or taken away, or through the model.
     void RowCountChanged();
     /// FixedRows has changed.
     void FixedRowsChanged();

@@ -104,7 +104,7 @@ TBalloonHint::TBalloonHint(QWidget *parent)
     connect(&m_fade, &QVariantAnimation::finished, this, &TBalloonHint::FadeFinished);
 }
 
-void TBalloonHint::SetDelay(int ms)
+void TBalloonHint::setDelay(int ms)
 {
     if (ms == m_delay)
         return;
@@ -112,7 +112,7 @@ void TBalloonHint::SetDelay(int ms)
     Q_EMIT DelayChanged();
 }
 
-void TBalloonHint::SetHideAfter(int ms)
+void TBalloonHint::setHideAfter(int ms)
 {
     if (ms == m_hideAfter)
         return;
@@ -120,7 +120,7 @@ void TBalloonHint::SetHideAfter(int ms)
     Q_EMIT HideAfterChanged();
 }
 
-void TBalloonHint::SetStyle(BalloonHintStyle style)
+void TBalloonHint::setStyle(BalloonHintStyle style)
 {
     if (style == m_style)
         return;

@@ -19,11 +19,11 @@ class PELQUIN_KIT_EXPORT TBalloonHint : public QWidget
 {
     Q_OBJECT
     /// The rest before a balloon shows, in milliseconds (Delay()).
-    Q_PROPERTY(int Delay READ Delay WRITE SetDelay NOTIFY DelayChanged)
+    Q_PROPERTY(int Delay READ Delay WRITE setDelay NOTIFY DelayChanged)
     /// How long a balloon stays, in milliseconds (HideAfter()).
-    Q_PROPERTY(int HideAfter READ HideAfter WRITE SetHideAfter NOTIFY HideAfterChanged)
+    Q_PROPERTY(int HideAfter READ HideAfter WRITE setHideAfter NOTIFY HideAfterChanged)
     /// Balloon or plain rectangle (Style()).
-    Q_PROPERTY(BalloonHintStyle Style READ Style WRITE SetStyle NOTIFY StyleChanged)
+    Q_PROPERTY(BalloonHintStyle Style READ Style WRITE setStyle NOTIFY StyleChanged)
 
 public:
     /// bhsStandard draws the plain rectangle even where visual styles would allow a balloon.
@@ -42,19 +42,21 @@ public:
     /** @{ */
     /// How long the pointer rests on a control before its balloon shows, in milliseconds.
     int Delay() const { return m_delay; }
-    void SetDelay(int ms);
+    void setDelay(int ms);
     /** @} */
     /** @{ */
     /// How long a balloon stays once fully visible, in milliseconds; 0 or less (the default, -1)
     /// keeps it up until the pointer leaves the control.
     int HideAfter() const { return m_hideAfter; }
-    void SetHideAfter(int ms);
+    void setHideAfter(int ms);
     /** @} */
     /** @{ */
     /// How the balloon is drawn from its next showing on; bhsBalloon unless set.
     BalloonHintStyle Style() const { return m_style; }
-    void SetStyle(BalloonHintStyle style);
+    void setStyle(BalloonHintStyle style);
     /** @} */
+    /// QWidget::setStyle(), which the property's setter would otherwise hide.
+    using QWidget::setStyle;
 
     /// Shows \p title with the stem's tip at \p pointer (global coordinates), kept on the
     /// screen or, on Wayland, within the window; a balloon fades in. A screen reader hears it as a

@@ -29,9 +29,9 @@ namespace pelquin {
 /// The Anchors and Align a control of a form carries. `Control` is the control's own class, which
 /// declares the two as Qt properties with their change signals, so that Qt Designer offers them
 /// for editing and a program's bindings hear of a change:
-///     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE SetAnchors
+///     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE setAnchors
 ///                NOTIFY AnchorsChanged)
-///     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE SetAlign NOTIFY AlignChanged)
+///     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE setAlign NOTIFY AlignChanged)
 ///     Q_SIGNALS: void AnchorsChanged(); void AlignChanged();
 /// A form's layout sets them from its file and keeps the control in place by them.
 template <class Control> class Anchorable
@@ -40,7 +40,7 @@ public:
     /// The window edges the control keeps its design distance to; akLeft | akTop unless set.
     Anchoring::Anchors Anchors() const { return m_anchors; }
     /// Sets Anchors() and emits the control's AnchorsChanged() if it changes.
-    void SetAnchors(Anchoring::Anchors anchors)
+    void setAnchors(Anchoring::Anchors anchors)
     {
         if (anchors == m_anchors)
             return;
@@ -51,7 +51,7 @@ public:
     /// The window edge the control spans; alNone unless set.
     Anchoring::Align Align() const { return m_align; }
     /// Sets Align() and emits the control's AlignChanged() if it changes.
-    void SetAlign(Anchoring::Align align)
+    void setAlign(Anchoring::Align align)
     {
         if (align == m_align)
             return;

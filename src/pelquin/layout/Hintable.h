@@ -7,8 +7,8 @@ namespace pelquin {
 /// The Hint and ShowHint every control of a form carries. `Control` is the control's own class,
 /// which declares the two as Qt properties with their change signals, so that a layout, Qt
 /// Designer and a program's bindings reach them as any other property:
-///     Q_PROPERTY(QString Hint READ Hint WRITE SetHint NOTIFY HintChanged)
-///     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint NOTIFY ShowHintChanged)
+///     Q_PROPERTY(QString Hint READ Hint WRITE setHint NOTIFY HintChanged)
+///     Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint NOTIFY ShowHintChanged)
 ///     Q_SIGNALS: void HintChanged(); void ShowHintChanged();
 /// A form shows the hint in the balloon the control names as its CustomHint, or the one
 /// TForm::AttachHint() gives it.
@@ -19,7 +19,7 @@ public:
     /// after its name.
     QString Hint() const { return m_hint; }
     /// Sets Hint() and emits the control's HintChanged() if it changes.
-    void SetHint(const QString &hint)
+    void setHint(const QString &hint)
     {
         if (hint == m_hint)
             return;
@@ -31,7 +31,7 @@ public:
     /// Whether the control shows its hint while its form shows hints; true unless turned off.
     bool ShowHint() const { return m_showHint; }
     /// Sets ShowHint() and emits the control's ShowHintChanged() if it changes.
-    void SetShowHint(bool show)
+    void setShowHint(bool show)
     {
         if (show == m_showHint)
             return;

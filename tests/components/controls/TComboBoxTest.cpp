@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TypeAhead, openListEntriesHaveTheItemHeight)
 {
-    combo.SetItemHeight(13);
+    combo.setItemHeight(13);
     Open();
     for (int row = 0; row < combo.count(); ++row)
         EXPECT_EQ(combo.view()->visualRect(combo.model()->index(row, 0)).height(), 13) << row;

@@ -17,7 +17,7 @@ TEST(LabeledEdit, itsLabelFollowsItIntoAParentAndGoesWithIt)
     {
         TLabeledEdit edit; // made without a parent, as a program may
         label = edit.EditLabel();
-        edit.SetEditLabelCaption(QStringLiteral("caption"));
+        edit.setEditLabelCaption(QStringLiteral("caption"));
         edit.setParent(&form);
         edit.move(24, 104);
         edit.show();

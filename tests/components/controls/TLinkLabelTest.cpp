@@ -31,7 +31,7 @@ class LinkLabelText : public testing::TestWithParam<Occasion>
 TEST_P(LinkLabelText, setTextIsTheCaptionFromThenOn)
 {
     TLinkLabel label;
-    label.SetCaption(QStringLiteral("before"));
+    label.setCaption(QStringLiteral("before"));
     label.show();
     label.setText(Given);
     GetParam().happen(label);
@@ -61,7 +61,7 @@ TEST(LinkLabelCaption, aCaptionGivenAfterSetTextWins)
 {
     TLinkLabel label;
     label.setText(Given);
-    label.SetCaption(QStringLiteral("after"));
+    label.setCaption(QStringLiteral("after"));
     label.show();
     EXPECT_EQ(label.Caption(), QStringLiteral("after"));
     EXPECT_TRUE(label.text().endsWith(QStringLiteral("after")));

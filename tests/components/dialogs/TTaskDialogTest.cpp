@@ -38,8 +38,8 @@ class TaskDialogButtons : public testing::TestWithParam<DefaultButton>
 TEST_P(TaskDialogButtons, theDefaultIsChosenAmongTheButtonsShown)
 {
     TTaskDialog dialog;
-    dialog.SetCommonButtons(GetParam().shown);
-    dialog.SetDefaultButton(GetParam().asked);
+    dialog.setCommonButtons(GetParam().shown);
+    dialog.setDefaultButton(GetParam().asked);
     bool focused = false;
     ModalWatcher watcher([&](QWidget *shown) {
         focused = shown->focusWidget() != nullptr;
@@ -168,7 +168,7 @@ class TaskDialogWithoutCancellation : public testing::TestWithParam<Refused>
 TEST_P(TaskDialogWithoutCancellation, refusesThePersonButNotTheProgram)
 {
     TTaskDialog dialog;
-    dialog.SetFlags({});
+    dialog.setFlags({});
     QSignalSpy rejected(&dialog, &QDialog::rejected);
     bool stayed = false;
     ModalWatcher watcher([&](QWidget *shown) {
@@ -199,8 +199,8 @@ namespace {
 TEST(TaskDialogDetails, isReadAsExpandableAndPressedToExpandAndCollapse)
 {
     TTaskDialog dialog;
-    dialog.SetExpandedText(QStringLiteral("More"));
-    dialog.SetExpandButtonCaption(QStringLiteral("&Details"));
+    dialog.setExpandedText(QStringLiteral("More"));
+    dialog.setExpandButtonCaption(QStringLiteral("&Details"));
     QStringList read;
     ModalWatcher watcher([&](QWidget *shown) {
         auto *expander = shown->findChild<QToolButton *>();

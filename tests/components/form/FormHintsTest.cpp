@@ -61,12 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlHint,
 TEST(FormHints, aControlMadeInCodeGetsTheBalloonByOneCall)
 {
     TestForm form(QStringLiteral("complete.ui"));
-    form.SetShowHint(true);
+    form.setShowHint(true);
     auto *balloon = new TBalloonHint(&form);
-    balloon->SetDelay(0);
+    balloon->setDelay(0);
     auto *box = new pelquin::TCheckBox(QStringLiteral("made in code"), &form);
     box->setGeometry(100, 10, 90, 20);
-    box->SetHint(QStringLiteral("a hint given in code"));
+    box->setHint(QStringLiteral("a hint given in code"));
     form.AttachHint(box, balloon);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -88,13 +88,13 @@ TEST(FormHints, aControlMadeInCodeGetsTheBalloonByOneCall)
 TEST(FormHints, aControlWhoseShowHintIsOffShowsNoBalloon)
 {
     TestForm form(QStringLiteral("complete.ui"));
-    form.SetShowHint(true);
+    form.setShowHint(true);
     auto *balloon = new TBalloonHint(&form);
-    balloon->SetDelay(0);
+    balloon->setDelay(0);
     auto *box = new pelquin::TCheckBox(QStringLiteral("quiet"), &form);
     box->setGeometry(100, 10, 90, 20);
-    box->SetHint(QStringLiteral("never shown"));
-    box->SetShowHint(false);
+    box->setHint(QStringLiteral("never shown"));
+    box->setShowHint(false);
     form.AttachHint(box, balloon);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

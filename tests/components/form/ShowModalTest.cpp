@@ -211,7 +211,7 @@ TEST(CloseQueryModeless, theCloseBoxAsksAndAnErrorInTheHandlerKeepsTheFormUp)
 TEST(ShowModalButtons, aButtonWithoutAResultDoesNotEndTheForm)
 {
     TestForm form(QStringLiteral("modal.ui"));
-    form.Button1->SetModalResult(pelquin::mrNone);
+    form.Button1->setModalResult(pelquin::mrNone);
     int clicks = 0;
     form.onButton1Click = [&] { ++clicks; };
     bool stayed = false;

@@ -29,9 +29,9 @@ TEST_P(StringGridTable, countsAndNumbersTheRowsBelowItsFixedOnesWhichAreColumnHe
 {
     const Headed &param = GetParam();
     TStringGrid grid;
-    grid.SetColCount(2);
-    grid.SetRowCount(param.rows);
-    grid.SetFixedRows(param.fixedRows);
+    grid.setColCount(2);
+    grid.setRowCount(param.rows);
+    grid.setFixedRows(param.fixedRows);
     for (int row = 0; row < param.rows; ++row)
         for (int column = 0; column < 2; ++column)
             grid.SetCell(column, row, QStringLiteral("%1.%2").arg(row).arg(column));

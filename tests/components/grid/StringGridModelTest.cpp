@@ -38,77 +38,77 @@ TEST_P(StringGridModelContract, holdsThroughEveryOperationTheGridOffers)
 INSTANTIATE_TEST_SUITE_P(Operations, StringGridModelContract,
                          testing::Values(Operations{"rows added and taken away",
                                                     [](TStringGrid &g) {
-                                                        g.SetColCount(2);
-                                                        g.SetRowCount(5);
-                                                        g.SetRowCount(2);
-                                                        g.SetRowCount(0);
-                                                        g.SetRowCount(3);
+                                                        g.setColCount(2);
+                                                        g.setRowCount(5);
+                                                        g.setRowCount(2);
+                                                        g.setRowCount(0);
+                                                        g.setRowCount(3);
                                                     }},
                                          Operations{"columns changed under rows with text",
                                                     [](TStringGrid &g) {
-                                                        g.SetRowCount(3);
-                                                        g.SetColCount(1);
+                                                        g.setRowCount(3);
+                                                        g.setColCount(1);
                                                         g.SetCell(0, 2, QStringLiteral("kept"));
-                                                        g.SetColCount(3);
-                                                        g.SetColCount(1);
-                                                        g.SetColCount(0);
+                                                        g.setColCount(3);
+                                                        g.setColCount(1);
+                                                        g.setColCount(0);
                                                     }},
                                          Operations{"fixed rows changed with no column",
                                                     [](TStringGrid &g) {
-                                                        g.SetColCount(0);
-                                                        g.SetRowCount(2);
-                                                        g.SetFixedRows(1);
-                                                        g.SetFixedRows(0);
+                                                        g.setColCount(0);
+                                                        g.setRowCount(2);
+                                                        g.setFixedRows(1);
+                                                        g.setFixedRows(0);
                                                     }},
                                          Operations{"fixed rows changed with rows and columns",
                                                     [](TStringGrid &g) {
-                                                        g.SetColCount(1);
-                                                        g.SetRowCount(4);
-                                                        g.SetFixedRows(1);
-                                                        g.SetFixedRows(3);
-                                                        g.SetFixedRows(9);
-                                                        g.SetFixedRows(0);
+                                                        g.setColCount(1);
+                                                        g.setRowCount(4);
+                                                        g.setFixedRows(1);
+                                                        g.setFixedRows(3);
+                                                        g.setFixedRows(9);
+                                                        g.setFixedRows(0);
                                                     }},
                                          Operations{"cells written in and out of range",
                                                     [](TStringGrid &g) {
-                                                        g.SetColCount(1);
-                                                        g.SetRowCount(2);
+                                                        g.setColCount(1);
+                                                        g.setRowCount(2);
                                                         g.SetCell(0, 1, QStringLiteral("line"));
                                                         g.SetCell(0, 5, QStringLiteral("nowhere"));
                                                         g.SetCell(-1, 0, QStringLiteral("nowhere"));
                                                     }},
                                          Operations{"rows added, read and taken away over turns",
                                                     [](TStringGrid &g) {
-                                                        g.SetColCount(1);
-                                                        g.SetRowCount(3);
+                                                        g.setColCount(1);
+                                                        g.setRowCount(3);
                                                         g.SetCell(0, 2, QStringLiteral("told"));
                                                         QCoreApplication::processEvents();
-                                                        g.SetRowCount(6);
-                                                        g.SetRowCount(4);
+                                                        g.setRowCount(6);
+                                                        g.setRowCount(4);
                                                         EXPECT_EQ(g.model()->rowCount(), 4);
-                                                        g.SetRowCount(9);
-                                                        g.SetRowCount(2);
+                                                        g.setRowCount(9);
+                                                        g.setRowCount(2);
                                                         QCoreApplication::processEvents();
                                                     }},
                                          Operations{"cells written into rows told of and not",
                                                     [](TStringGrid &g) {
-                                                        g.SetColCount(1);
-                                                        g.SetRowCount(2);
+                                                        g.setColCount(1);
+                                                        g.setRowCount(2);
                                                         QCoreApplication::processEvents();
-                                                        g.SetRowCount(4);
+                                                        g.setRowCount(4);
                                                         g.SetCell(0, 3, QStringLiteral("new"));
                                                         g.SetCell(0, 1, QStringLiteral("old"));
-                                                        g.SetRowCount(5);
-                                                        g.SetFixedRows(1);
-                                                        g.SetRowCount(6);
-                                                        g.SetColCount(2);
+                                                        g.setRowCount(5);
+                                                        g.setFixedRows(1);
+                                                        g.setRowCount(6);
+                                                        g.setColCount(2);
                                                         QCoreApplication::processEvents();
                                                     }},
                                          Operations{"negative counts",
                                                     [](TStringGrid &g) {
-                                                        g.SetRowCount(-1);
-                                                        g.SetColCount(-3);
-                                                        g.SetFixedRows(-1);
+                                                        g.setRowCount(-1);
+                                                        g.setColCount(-3);
+                                                        g.setFixedRows(-1);
                                                     }}),
                          support::RowNamed());
 
@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Operations, StringGridModelContract,
 // row, the grid has that row announced.
 void HoldACurrentCell(TStringGrid &grid)
 {
-    grid.SetColCount(1);
-    grid.SetRowCount(1);
+    grid.setColCount(1);
+    grid.setRowCount(1);
     QCoreApplication::processEvents();
 }
 
@@ -130,7 +130,7 @@ TEST(StringGridModelAnnouncements, linesAppendedInOneTurnAreToldOfOnce)
     QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
     QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
     for (int line = 1; line < 1000; ++line) {
-        grid.SetRowCount(line + 1);
+        grid.setRowCount(line + 1);
         grid.SetCell(0, line, QString::number(line));
     }
     EXPECT_EQ(grid.RowCount(), 1000);
@@ -151,13 +151,13 @@ TEST(StringGridModelAnnouncements, aReaderHearsOfTheRowsBeforeItReadsThem)
     TStringGrid grid;
     HoldACurrentCell(grid);
     QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
-    grid.SetRowCount(3);
+    grid.setRowCount(3);
     grid.SetCell(0, 2, QStringLiteral("third"));
     EXPECT_EQ(inserted.count(), 0);
     EXPECT_EQ(grid.model()->rowCount(), 3);
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(grid.model()->index(2, 0).data().toString(), QStringLiteral("third"));
-    grid.SetRowCount(5);
+    grid.setRowCount(5);
     EXPECT_TRUE(grid.model()->index(4, 0).isValid());
     EXPECT_EQ(inserted.count(), 2);
     QCoreApplication::processEvents();
@@ -167,10 +167,10 @@ TEST(StringGridModelAnnouncements, aReaderHearsOfTheRowsBeforeItReadsThem)
 TEST(StringGridFixedRows, aNegativeCountIsRefused)
 {
     TStringGrid grid;
-    grid.SetColCount(1);
-    grid.SetRowCount(2);
-    grid.SetFixedRows(1);
-    grid.SetFixedRows(-1);
+    grid.setColCount(1);
+    grid.setRowCount(2);
+    grid.setFixedRows(1);
+    grid.setFixedRows(-1);
     EXPECT_EQ(grid.FixedRows(), 1);
 }
 

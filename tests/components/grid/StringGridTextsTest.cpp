@@ -63,8 +63,8 @@ class GridText : public testing::TestWithParam<Text>
 TEST_P(GridText, comesBackTheSame)
 {
     TStringGrid grid;
-    grid.SetColCount(2);
-    grid.SetRowCount(3);
+    grid.setColCount(2);
+    grid.setRowCount(3);
     const QString &text = GetParam().text;
     grid.SetCell(1, 2, text);
     EXPECT_EQ(grid.Cell(1, 2), text);
@@ -89,19 +89,19 @@ TEST(GridTexts, setAgainAndTakenAwayKeepEveryCellsText)
 {
     constexpr int Rows = 2000;
     TStringGrid grid;
-    grid.SetColCount(3);
-    grid.SetRowCount(Rows);
+    grid.setColCount(3);
+    grid.setRowCount(Rows);
     for (int round = 0; round < 12; ++round)
         for (int row = 0; row < Rows; ++row)
             for (int column = 0; column < 3; ++column)
                 grid.SetCell(column, row, Numbered(row * 3 + column, round + column));
-    grid.SetRowCount(Rows / 2);
-    grid.SetColCount(2);
+    grid.setRowCount(Rows / 2);
+    grid.setColCount(2);
     for (int row = 0; row < Rows / 2; ++row)
         for (int column = 0; column < 2; ++column)
             ASSERT_EQ(grid.Cell(column, row), Numbered(row * 3 + column, 11 + column))
                 << "row " << row << ", column " << column;
-    grid.SetRowCount(Rows);
+    grid.setRowCount(Rows);
     EXPECT_EQ(grid.Cell(0, Rows - 1), QString());
 }
 

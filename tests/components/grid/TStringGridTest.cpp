@@ -149,11 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A grid as the main window's: one column, a fixed row, a blank normal row, then the lines.
 void Fill(TStringGrid &grid, int lines)
 {
-    grid.SetColCount(1);
-    grid.SetDefaultColWidth(182);
-    grid.SetDefaultRowHeight(RowHeight);
-    grid.SetFixedRows(1);
-    grid.SetRowCount(2 + lines);
+    grid.setColCount(1);
+    grid.setDefaultColWidth(182);
+    grid.setDefaultRowHeight(RowHeight);
+    grid.setFixedRows(1);
+    grid.setRowCount(2 + lines);
     for (int row = 2; row < grid.RowCount(); ++row)
         grid.SetCell(0, row, QStringLiteral("line %1").arg(row));
     grid.resize(204, 279);
@@ -163,7 +163,7 @@ void Fill(TStringGrid &grid, int lines)
 void AppendLines(TStringGrid &grid, int lines)
 {
     for (int i = 0; i < lines; ++i) {
-        grid.SetRowCount(grid.RowCount() + 1);
+        grid.setRowCount(grid.RowCount() + 1);
         grid.SetCell(0, grid.RowCount() - 1, QStringLiteral("new %1").arg(i));
         QApplication::processEvents();
     }
@@ -197,11 +197,11 @@ QImage Expected(TStringGrid &grid, int topRow)
 {
     const bool focused = grid.hasFocus();
     TStringGrid reference;
-    reference.SetColCount(1);
-    reference.SetDefaultColWidth(grid.DefaultColWidth());
-    reference.SetDefaultRowHeight(grid.DefaultRowHeight());
-    reference.SetFixedRows(1);
-    reference.SetRowCount(1 + std::max(0, grid.RowCount() - topRow));
+    reference.setColCount(1);
+    reference.setDefaultColWidth(grid.DefaultColWidth());
+    reference.setDefaultRowHeight(grid.DefaultRowHeight());
+    reference.setFixedRows(1);
+    reference.setRowCount(1 + std::max(0, grid.RowCount() - topRow));
     for (int row = topRow; row < grid.RowCount(); ++row)
         reference.SetCell(0, 1 + row - topRow, grid.Cell(0, row));
     reference.setVerticalScrollBarPolicy(
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TStringGrid &grid) {
                       grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
                       QApplication::processEvents();
-                      grid.SetRowCount(8);
+                      grid.setRowCount(8);
                   },
                   1, 1, 0}),
     support::RowNamed());

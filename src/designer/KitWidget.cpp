@@ -9,7 +9,9 @@ KitWidget::KitWidget(const QString &className, const QString &header, const QStr
 
 QString KitWidget::domXml() const
 {
-    // The name a new one gets on a form: its class name without the T, numbered by Designer.
+    // The name a new one gets on a form: its class name without the namespace and the T,
+    // numbered by Designer.
+    const QString bare = m_className.section(QStringLiteral("::"), -1);
     return QStringLiteral("<ui language=\"c++\"><widget class=\"%1\" name=\"%2\"/></ui>")
-        .arg(m_className, m_className.mid(1));
+        .arg(m_className, bare.mid(1));
 }

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-// One of the kit's classes as Qt Designer and QUiLoader see it: its layout name, the header that
-// declares it, and how to make one on a form.
+// One of the kit's classes as Qt Designer and QUiLoader see it: its qualified name, the header
+// that declares it, and how to make one on a form.
 class KitWidget : public QObject, public QDesignerCustomWidgetInterface
 {
     Q_OBJECT

@@ -1,7 +1,8 @@
 #include "KitWidgetCollection.h"
 
-#include "DesignedClasses.h"
 #include "KitWidget.h"
+
+#include "KitClassHeaders.inc"
 
 #include <type_traits>
 

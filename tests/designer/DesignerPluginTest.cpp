@@ -39,17 +39,22 @@ public slots:
 };
 
 // Builds the layout's own form class as a program's loader would, the rest through the plugin.
+// The program's layout, as every form of 2.0, names the kit's classes without their namespace,
+// where the plugin offers them as uic needs them.
 class ProgramLoader : public QUiLoader
 {
 public:
     QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override
     {
-        if (className != QLatin1String("TfrmPelquinMagicMain"))
-            return QUiLoader::createWidget(className, parent, name);
-        auto *form = new HandlersOnly;
-        form->setObjectName(name);
-        form->setParent(parent);
-        return form;
+        if (className == QLatin1String("TfrmPelquinMagicMain")) {
+            auto *form = new HandlersOnly;
+            form->setObjectName(name);
+            form->setParent(parent);
+            return form;
+        }
+        const bool kitClass = className.startsWith(QLatin1Char('T'));
+        return QUiLoader::createWidget(
+            kitClass ? QStringLiteral("pelquin::") + className : className, parent, name);
     }
 };
 
@@ -69,12 +74,7 @@ QUiLoader &LoaderWithThePlugin()
 // switch and enumeration its class holds, and every property the layout gave it besides.
 std::string Described(const QWidget &widget)
 {
-    // The plugin's classes only rename the kit's for Designer: the kit's own class is compared.
-    const QMetaObject *kitClass = widget.metaObject();
-    if (kitClass->superClass() && !QByteArray(kitClass->className()).contains("::") &&
-        QByteArray(kitClass->superClass()->className()).startsWith("pelquin::"))
-        kitClass = kitClass->superClass();
-    std::string text = kitClass->className();
+    std::string text = widget.metaObject()->className();
     text += " " + widget.objectName().toStdString();
     // A component that is a window of its own places itself when it shows: its place on the
     // form is Designer's alone.
@@ -120,8 +120,8 @@ TEST(DesignerPlugin, offersEveryStandardClass)
     const QStringList offered = LoaderWithThePlugin().availableWidgets();
     for (const char *name :
          {"TBalloonHint", "TButton", "TCheckBox", "TComboBox", "TLabel", "TLabeledEdit",
-          "TLinkLabel", "TProgressBar", "TStringGrid", "TTaskDialog", "TTrackBar"})
-        EXPECT_TRUE(offered.contains(QString::fromLatin1(name))) << name;
+          "TLinkLabel", "TProgressBar", "TStringGrid", "TTaskDialog", "TTrackBar", "TForm"})
+        EXPECT_TRUE(offered.contains(QStringLiteral("pelquin::") + QLatin1String(name))) << name;
 }
 
 // Designer edits a form on its canvas: the plugin makes it a widget there, not a window.
@@ -129,7 +129,7 @@ TEST(DesignerPlugin, makesTheFormAWidgetOnTheCanvas)
 {
     QWidget canvas;
     const std::unique_ptr<QWidget> form(LoaderWithThePlugin().createWidget(
-        QStringLiteral("TForm"), &canvas, QStringLiteral("Form")));
+        QStringLiteral("pelquin::TForm"), &canvas, QStringLiteral("Form")));
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->inherits("pelquin::TForm")) << form->metaObject()->className();
     EXPECT_FALSE(form->isWindow());

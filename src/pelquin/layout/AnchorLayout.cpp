@@ -31,6 +31,24 @@ QRect AnchoredRect(QRect design, Anchoring::Anchors anchors, Anchoring::Align al
     return r;
 }
 
+void AnchorChildren(QWidget &container, bool always)
+{
+    AnchorLayout *layout = always ? new AnchorLayout(container, container.size()) : nullptr;
+    for (QWidget *control : container.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QVariant anchors = control->property("Anchors");
+        const QVariant align = control->property("Align");
+        const auto kept =
+            anchors.isValid() ? Anchoring::Anchors::fromInt(anchors.toInt()) : akLeft | akTop;
+        const auto spanned =
+            align.isValid() ? static_cast<Anchoring::Align>(align.toInt()) : Anchoring::alNone;
+        if (control->isWindow() || (kept == (akLeft | akTop) && spanned == Anchoring::alNone))
+            continue;
+        if (!layout)
+            layout = new AnchorLayout(container, container.size());
+        layout->AddControl(control, kept, spanned);
+    }
+}
+
 AnchorLayout::AnchorLayout(QWidget &window, QSize designSize)
     : QLayout(&window), m_designSize(designSize)
 {

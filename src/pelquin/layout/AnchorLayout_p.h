@@ -15,6 +15,15 @@ namespace pelquin {
 QRect AnchoredRect(QRect design, Anchoring::Anchors anchors, Anchoring::Align align,
                    QSize designSize, QSize client);
 
+/// Keeps the children of \p container that are anchored other than to the left and the top, or
+/// aligned to an edge, in place from where they stand, the container's present size taken as its
+/// design size. Anchors and Align are read as the children's Qt properties, declared (the kit's
+/// controls) or dynamic (a plain container's, from its layout). A child anchored to the left and
+/// the top keeps its place by itself, so one sizing itself to its text (TLabel) keeps its own
+/// size; a child that is a window of its own places itself. \p always gives the container its
+/// anchor layout even when no child needs it, as a window has one.
+void AnchorChildren(QWidget &container, bool always);
+
 /// Lays out the controls of a window designed at a fixed size: as the window grows or shrinks
 /// from its design size, each control keeps its distance to the edges it is anchored to (and
 /// stretches when anchored to both opposite edges), and a control aligned to an edge spans it.

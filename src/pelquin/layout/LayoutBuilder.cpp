@@ -174,7 +174,7 @@ QByteArrayList PropertyNames(const QMetaObject &meta)
 // A property the class declares, or a dynamic one (stdset="0") the kit or the program reads by
 // name. An enumeration is only ever given by its keys: a number would pass Qt's conversion
 // unchecked.
-QVariant Apply(QObject &object, const QString &className, const LayoutProperty &property)
+void Apply(QObject &object, const QString &className, const LayoutProperty &property)
 {
     const QMetaObject &meta = *object.metaObject();
     const int index = meta.indexOfProperty(property.name.constData());
@@ -193,27 +193,7 @@ QVariant Apply(QObject &object, const QString &className, const LayoutProperty &
     else if (!meta.property(index).write(&object, value))
         FailAtLine(property.line,
                    QStringLiteral("%1 cannot hold that value").arg(QLatin1String(property.name)));
-    return value;
 }
-
-// How a control keeps its place in a container without a Qt layout, as its layout says: the
-// left and top edges unless it says otherwise.
-struct Placement
-{
-    Anchoring::Anchors anchors = Anchoring::akLeft | Anchoring::akTop;
-    Anchoring::Align align = Anchoring::alNone;
-
-    bool StaysPut() const
-    {
-        return anchors == (Anchoring::akLeft | Anchoring::akTop) && align == Anchoring::alNone;
-    }
-};
-
-struct Made
-{
-    QWidget *control;
-    Placement placement;
-};
 
 int NumberWithin(const LayoutProperty &property, int least, int most)
 {
@@ -284,10 +264,9 @@ public:
     }
 
 private:
-    // Builds the control, its properties and its children, and says how it keeps its place.
-    Placement Fill(QWidget &widget, const LayoutControl &control)
+    // Builds the control, its properties and its children.
+    void Fill(QWidget &widget, const LayoutControl &control)
     {
-        Placement placement;
         widget.setObjectName(control.name);
         // Before the properties, so that a chosen entry (currentIndex) finds its entry.
         AddItems(widget, control);
@@ -297,53 +276,31 @@ private:
             // it shows; Designer stores a place for it all the same, its place on the form there.
             if (&widget != &m_window && widget.isWindow() && property.name == "geometry")
                 continue;
-            const QVariant value = Apply(widget, control.className, property);
-            // Handed on from the layout as read: a control keeps them (Anchorable), a plain
-            // container as dynamic properties, and the anchor layout takes them from here.
-            if (property.name == "Anchors")
-                placement.anchors = Anchoring::Anchors::fromInt(value.toInt());
-            else if (property.name == "Align")
-                placement.align = static_cast<Anchoring::Align>(value.toInt());
+            // A control keeps Anchors and Align as its own properties, a plain container as
+            // dynamic ones, and the anchor layout reads them from there.
+            Apply(widget, control.className, property);
             if (&widget == &m_window)
                 KeepWindowShowable(property.line, m_window.size());
         }
-        std::vector<Made> made;
+        std::vector<QWidget *> made;
         for (const LayoutControl &child : control.children) {
             Name(child.name, child.line);
             QWidget *instance = m_registry.Create(child.className, &widget);
             if (!instance)
                 FailAtLine(child.line, QStringLiteral("%1 is of the unknown class %2")
                                            .arg(child.name, child.className));
-            made.push_back({instance, Fill(*instance, child)});
+            Fill(*instance, child);
+            made.push_back(instance);
         }
         if (!control.boxes.empty())
             LayOut(widget, control, made);
         else
-            Anchor(widget, made);
+            AnchorChildren(widget, &widget == &m_window);
         for (const LayoutTabStop &stacked : control.stacking) {
             auto *child = widget.findChild<QWidget *>(stacked.name, Qt::FindDirectChildrenOnly);
             if (!child)
                 FailAtLine(stacked.line, QStringLiteral("nothing is named %1").arg(stacked.name));
             child->raise();
-        }
-        return placement;
-    }
-
-    // A container without a Qt layout keeps its anchored controls in place. A control anchored
-    // to the left and the top and aligned to nothing keeps its place by itself: the anchor layout
-    // takes only the others, so that one sizing itself to its text (TLabel) keeps its own size.
-    // The window always has its anchor layout, a container only when it needs one; a control
-    // that is a window of its own places itself.
-    void Anchor(QWidget &container, const std::vector<Made> &made) const
-    {
-        AnchorLayout *layout =
-            &container == &m_window ? new AnchorLayout(container, container.size()) : nullptr;
-        for (const auto &[control, placement] : made) {
-            if (control->isWindow() || placement.StaysPut())
-                continue;
-            if (!layout)
-                layout = new AnchorLayout(container, container.size());
-            layout->AddControl(control, placement.anchors, placement.align);
         }
     }
 
@@ -361,13 +318,13 @@ private:
 
     // The widget's own Qt layout, with the layouts nested in it; every child it does not place
     // keeps the place the file gave it, so an anchor there would promise what nothing keeps.
-    void LayOut(QWidget &widget, const LayoutControl &control, const std::vector<Made> &made)
+    void LayOut(QWidget &widget, const LayoutControl &control, const std::vector<QWidget *> &made)
     {
         std::vector<bool> placed(made.size(), false);
         QLayout *own = MakeBox(control, 0, made, placed);
         widget.setLayout(own);
         for (std::size_t i = 0; i < made.size(); ++i) {
-            if (placed[i] || made[i].control->isWindow())
+            if (placed[i] || made[i]->isWindow())
                 continue;
             for (const LayoutProperty &property : control.children[i].properties)
                 if (property.name == "Anchors" || property.name == "Align")
@@ -385,8 +342,8 @@ private:
         }
     }
 
-    QLayout *MakeBox(const LayoutControl &control, std::size_t index, const std::vector<Made> &made,
-                     std::vector<bool> &placed)
+    QLayout *MakeBox(const LayoutControl &control, std::size_t index,
+                     const std::vector<QWidget *> &made, std::vector<bool> &placed)
     {
         const LayoutBox &box = control.boxes[index];
         Name(box.name, box.line);
@@ -415,7 +372,7 @@ private:
             Placed item;
             switch (cell.kind) {
             case LayoutCell::Kind::Control:
-                item.widget = made[cell.index].control;
+                item.widget = made[cell.index];
                 if (item.widget->isWindow())
                     FailAtLine(cell.line, QStringLiteral("%1 is a window of its own")
                                               .arg(control.children[cell.index].name));

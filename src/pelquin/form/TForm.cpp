@@ -2,6 +2,7 @@
 
 #include "pelquin/hints/BalloonHintController_p.h"
 #include "pelquin/hints/TBalloonHint.h"
+#include "pelquin/layout/AnchorLayout_p.h"
 #include "pelquin/layout/FormLoader_p.h"
 #include "pelquin/platform/ModalActivation_p.h"
 #include "pelquin/platform/WindowPlacement_p.h"
@@ -19,24 +20,30 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <functional>
+
 namespace pelquin {
 namespace {
 
-// Every control whose CustomHint names a balloon of the form shows it; a name the form lacks is
-// an error at the line that wrote it.
-void AttachHints(TForm &form, const LoadedLayout &loaded)
+// Every control whose CustomHint names a balloon of the form shows it; `unknown` hears of a
+// name the form lacks.
+void AttachHints(TForm &form, const std::function<void(const QWidget &, const QString &)> &unknown)
 {
     for (QWidget *control : form.findChildren<QWidget *>()) {
         const QString name = control->property("CustomHint").toString();
         if (name.isEmpty())
             continue;
-        auto *balloon = form.findChild<TBalloonHint *>(name);
-        if (!balloon)
-            loaded.Fail(loaded.LineOf(*control, "CustomHint"),
-                        QStringLiteral("the hint %1 of %2 names no balloon hint")
-                            .arg(name, control->objectName()));
-        form.AttachHint(control, balloon);
+        if (auto *balloon = form.findChild<TBalloonHint *>(name))
+            form.AttachHint(control, balloon);
+        else
+            unknown(*control, name);
     }
+}
+
+QString NoBalloon(const QWidget &control, const QString &name)
+{
+    return QStringLiteral("the hint %1 of %2 names no balloon hint")
+        .arg(name, control.objectName());
 }
 
 } // namespace
@@ -77,7 +84,34 @@ void TForm::LoadLayout(const QString &resourcePath)
     const LoadedLayout loaded = LoadFormLayout(*this, m_classes, resourcePath);
     m_layoutPath = loaded.path;
     m_formLine = loaded.formLine;
-    AttachHints(*this, loaded);
+    m_complete = true;
+    // A name the form lacks is an error at the line that wrote it.
+    AttachHints(*this, [&loaded](const QWidget &control, const QString &name) {
+        loaded.Fail(loaded.LineOf(control, "CustomHint"), NoBalloon(control, name));
+    });
+}
+
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish && !m_complete && isWindow())
+        CompleteBuiltForm();
+    return QWidget::event(event);
+}
+
+void TForm::CompleteBuiltForm()
+{
+    m_complete = true;
+    // As the layout builder keeps them: the form always has its anchor layout, unless uic gave
+    // it a Qt layout, and a plain container one where a control in it needs it.
+    if (!layout())
+        AnchorChildren(*this, true);
+    for (QWidget *container : findChildren<QWidget *>())
+        if (!container->isWindow() && !container->layout())
+            AnchorChildren(*container, false);
+    // Polishing runs inside Qt's event handling, which no exception may cross.
+    AttachHints(*this, [](const QWidget &control, const QString &name) {
+        qWarning("TForm: %s", qUtf8Printable(NoBalloon(control, name)));
+    });
 }
 
 void TForm::FailBinding(const char *name) const

@@ -21,6 +21,13 @@ class TButton;
 /// A window built from a stored layout. Derived forms register their classes, load the layout,
 /// bind their fields to the created components and then announce that they exist.
 ///
+/// A form may also be built by the code uic writes from the same layout (a form drawn in Qt
+/// Designer and compiled through AUTOUIC: `ui.setupUi(this)` in the derived form's constructor),
+/// or by code of its own. Such a form is completed when it is first polished, just before it
+/// first shows: its anchored controls keep their places from where they stand then, at the
+/// form's size then, and each control shows the balloon its CustomHint names. It then behaves as
+/// one its layout built.
+///
 /// Every way of closing the form asks it first (OnCloseQuery, closeEvent()): a button's
 /// ModalResult, Enter and Esc on the default and cancel buttons, the close box and close().
 class PELQUIN_KIT_EXPORT TForm : public QWidget, public ModalResultTarget
@@ -121,11 +128,15 @@ protected:
     /// An activated form that a modal window blocks hands the activation to that window, and a
     /// new font tells of its FontHeight.
     void changeEvent(QEvent *event) override;
+    /// A top-level form that LoadLayout() did not build is completed at its first polish (see
+    /// the class). One that sits inside another widget, as on Designer's canvas, is left as it is.
+    bool event(QEvent *event) override;
     /// Enter and Esc that the focused control leaves alone click the default and cancel buttons.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     [[noreturn]] void FailBinding(const char *name) const;
+    void CompleteBuiltForm();
     void StoreModalResult(int result);
     void FocusFirstTabStop();
     TButton *ButtonTaking(bool (TButton::*role)() const) const;
@@ -137,6 +148,7 @@ private:
     bool m_showHint = false;
     int m_toldFontHeight = 0;
     bool m_shown = false;
+    bool m_complete = false;
     QEventLoop *m_modalLoop = nullptr;
     QPointer<QWidget> m_modalOwner;
     // What watches the controls each balloon shows for, one per balloon.

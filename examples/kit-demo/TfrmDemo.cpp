@@ -35,8 +35,10 @@ void TfrmDemo::btnSettingsClick(QObject *)
 {
     TfrmSettings settings(this);
     settings.edtName->setText(m_name);
+    settings.ShowGreeted(m_greeted);
     if (settings.ShowModal() != pelquin::mrOk)
         return;
     m_name = settings.edtName->text();
-    lblAnswer->setText(QStringLiteral("Hello, %1.").arg(m_name));
+    m_greeted.append(m_name);
+    lblAnswer->setText(QStringLiteral("%1, %2.").arg(settings.cmbGreeting->currentText(), m_name));
 }

@@ -28,6 +28,7 @@ public Q_SLOTS:
 
 private:
     QString m_name;
+    QStringList m_greeted;
 };
 
 extern TfrmDemo *frmDemo;

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "pelquin/controls/TLabeledEdit.h"
+#include "ui_frmSettings.h"
+
 #include "pelquin/form/TForm.h"
 
-// A form the example shows modally: OK (the default button, Enter) keeps the name typed,
-// Cancel (the cancel button, Esc) and the close box drop it.
-class TfrmSettings : public pelquin::TForm
+// A form the example shows modally, drawn in Qt Designer with the kit's plugin and compiled by
+// uic (AUTOUIC): OK (the default button, Enter) keeps the name typed and the greeting picked,
+// Cancel (the cancel button, Esc) and the close box drop them. Help explains them in a task
+// dialog, and the slider's cheer shows in the bar along the bottom.
+class TfrmSettings : public pelquin::TForm, public Ui::frmSettings
 {
     Q_OBJECT
 
 public:
-    pelquin::TLabeledEdit *edtName = nullptr;
-
     explicit TfrmSettings(QWidget *parent = nullptr);
+
+    // The names greeted so far, one line each under the grid's heading.
+    void ShowGreeted(const QStringList &names);
 };

@@ -1,11 +1,13 @@
 // The kit's Designer plugin, through QUiLoader as Qt Designer's forms are built at run time: it
 // offers every standard class, and the program's stored layout built through it is the widget
-// tree the kit's own loader builds.
+// tree the kit's own loader builds. A form Designer saved with the plugin is the same tree built
+// three ways: by the kit's loader, by QUiLoader, and by the code uic wrote for it.
 #include "pelquin/form/StandardClasses.h"
 #include "pelquin/form/TForm.h"
 #include "pelquin/layout/ClassRegistry.h"
 #include "pelquin/layout/FormLoader_p.h"
 #include "support/RowName.h"
+#include "ui_frmSettings.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -295,6 +297,45 @@ TEST_P(LaidOutInDesigner, buildsWhatQUiLoaderBuildsWithThePlugin)
     for (const char *expected : {"item Plums", "currentText = Pears", "QGridLayout gridLayout",
                                  "QHBoxLayout horizontalLayout", "spacer 20x40"})
         EXPECT_NE(whole.find(expected), std::string::npos) << expected;
+}
+
+// The form as the code uic wrote builds it, completed as it first shows.
+class CompiledForm : public pelquin::TForm, public Ui::frmSettings
+{
+public:
+    CompiledForm() { setupUi(this); }
+};
+
+TEST(DesignedForm, isTheSameBuiltByUicTheKitAndQUiLoader)
+{
+    const QString path = QStringLiteral(PELQUIN_DESIGNED_FORM);
+    CompiledForm compiled;
+    pelquin::TForm loaded;
+    pelquin::ClassRegistry classes;
+    pelquin::RegisterStandardClasses(classes);
+    pelquin::LoadFormLayout(loaded, classes, path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::unique_ptr<QWidget> designed(LoaderWithThePlugin().load(&file));
+    ASSERT_NE(designed, nullptr) << LoaderWithThePlugin().errorString().toStdString();
+
+    const Shown kit = ShowAndLook(loaded, "designed-form-kit");
+    const Shown uic = ShowAndLook(compiled, "designed-form-uic");
+    const Shown qt = ShowAndLook(*designed, "designed-form-quiloader");
+    EXPECT_EQ(uic.tree, kit.tree);
+    EXPECT_EQ(qt.tree, kit.tree);
+    EXPECT_EQ(compiled.size(), loaded.size());
+    EXPECT_EQ(designed->size(), loaded.size());
+    EXPECT_TRUE(uic.look == kit.look) << "uic's form looks different";
+    // What the comparison stands on: the kit's own properties among the texts compared.
+    std::string whole;
+    for (const std::string &part : kit.tree)
+        whole += part + "\n";
+    for (const char *expected : {"pelquin::TButton btnOk", "ModalResult = 1", "Default = true",
+                                 "Cancel = true", "Anchors = akRight|akBottom", "Align = alBottom",
+                                 "EditLabelCaption = Your name", "FixedRows = 1", "item Welcome",
+                                 "Delay = 200", "HideAfter = 3000", "Title = About the greeting"})
+        EXPECT_NE(whole.find(expected), std::string::npos) << expected << "\n" << whole;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,5 @@
 #include "TButton.h"
+#include "TButton_p.h"
 
 #include "EnterKey_p.h"
 #include "ModalResultTarget.h"
@@ -8,18 +9,25 @@
 
 namespace pelquin {
 
-TButton::TButton(QWidget *parent) : QPushButton(parent)
+TButton::TButton(QWidget *parent) : QPushButton(parent), d(std::make_unique<TButtonPrivate>())
 {
     setAutoDefault(false);
     QPushButton::setDefault(false);
     connect(this, &QAbstractButton::clicked, this, &TButton::Activate);
 }
 
+TButton::~TButton() = default;
+
+int TButton::ModalResult() const
+{
+    return d->modalResult;
+}
+
 void TButton::setModalResult(int result)
 {
-    if (result == m_modalResult)
+    if (result == d->modalResult)
         return;
-    m_modalResult = result;
+    d->modalResult = result;
     Q_EMIT ModalResultChanged();
 }
 
@@ -31,18 +39,23 @@ void TButton::setDefault(bool isDefaultButton)
     Q_EMIT DefaultChanged();
 }
 
+bool TButton::Cancel() const
+{
+    return d->cancel;
+}
+
 void TButton::setCancel(bool isCancelButton)
 {
-    if (isCancelButton == m_cancel)
+    if (isCancelButton == d->cancel)
         return;
-    m_cancel = isCancelButton;
+    d->cancel = isCancelButton;
     Q_EMIT CancelChanged();
 }
 
 void TButton::Click()
 {
     if (auto *form = dynamic_cast<ModalResultTarget *>(window()))
-        form->setModalResult(m_modalResult);
+        form->setModalResult(d->modalResult);
     Q_EMIT OnClick(this);
 }
 

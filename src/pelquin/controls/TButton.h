@@ -7,7 +7,11 @@
 
 #include <QPushButton>
 
+#include <memory>
+
 namespace pelquin {
+
+struct TButtonPrivate;
 
 /// A push button whose every click activation (mouse, Space, Enter while focused, each press of a
 /// double-click) emits clicked() and reaches the virtual Click(). Its form's Enter and Esc reach
@@ -36,10 +40,11 @@ class PELQUIN_KIT_EXPORT TButton : public QPushButton,
 public:
     /// A button with no caption, a child of \p parent.
     explicit TButton(QWidget *parent = nullptr);
+    ~TButton() override;
 
     /** @{ */
     /// The result the button gives its form when clicked; any but mrNone ends TForm::ShowModal().
-    int ModalResult() const { return m_modalResult; }
+    int ModalResult() const;
     void setModalResult(int result);
     /** @} */
     /** @{ */
@@ -51,7 +56,7 @@ public:
     /** @} */
     /** @{ */
     /// Esc clicks the cancel button wherever the focus is in its form.
-    bool Cancel() const { return m_cancel; }
+    bool Cancel() const;
     void setCancel(bool isCancelButton);
     /** @} */
 
@@ -83,8 +88,7 @@ protected:
 private:
     void Activate();
 
-    int m_modalResult = 0;
-    bool m_cancel = false;
+    std::unique_ptr<TButtonPrivate> const d;
 };
 
 } // namespace pelquin

@@ -1,4 +1,5 @@
 #include "TComboBox.h"
+#include "TComboBox_p.h"
 
 #include "pelquin/runtime/KitClock_p.h"
 
@@ -36,21 +37,28 @@ private:
 
 } // namespace
 
-TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
+TComboBox::TComboBox(QWidget *parent) : QComboBox(parent), d(std::make_unique<TComboBoxPrivate>())
 {
     setEditable(false);
     // The open list's own search has a pause and a starting point of its own; ours replaces it.
     view()->installEventFilter(this);
 }
 
+TComboBox::~TComboBox() = default;
+
+int TComboBox::ItemHeight() const
+{
+    return d->itemHeight;
+}
+
 void TComboBox::setItemHeight(int height)
 {
-    if (height == m_itemHeight)
+    if (height == d->itemHeight)
         return;
     // One delegate serves every height; the combo box keeps, and never deletes, one it replaced.
     if (!dynamic_cast<FixedHeightDelegate *>(itemDelegate()))
         setItemDelegate(new FixedHeightDelegate(*this, this));
-    m_itemHeight = height;
+    d->itemHeight = height;
     view()->doItemsLayout();
     Q_EMIT ItemHeightChanged();
 }
@@ -58,12 +66,12 @@ void TComboBox::setItemHeight(int height)
 int TComboBox::TypeAhead(const QString &text)
 {
     const qint64 now = KitMilliseconds();
-    if (now - m_lastKeyMs >= TypeAheadPauseMs)
-        m_prefix.clear();
-    m_prefix += text;
-    m_lastKeyMs = now;
+    if (now - d->lastKeyMs >= TypeAheadPauseMs)
+        d->prefix.clear();
+    d->prefix += text;
+    d->lastKeyMs = now;
     for (int i = 0; i < count(); ++i) {
-        if (itemText(i).startsWith(m_prefix, Qt::CaseInsensitive))
+        if (itemText(i).startsWith(d->prefix, Qt::CaseInsensitive))
             return i;
     }
     return -1;

@@ -7,7 +7,11 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace pelquin {
+
+struct TComboBoxPrivate;
 
 /// A drop-down list the user picks from. Typing selects the first entry that begins with the
 /// characters typed so far, letter case ignored; a pause of TypeAheadPauseMs or more starts anew.
@@ -35,10 +39,11 @@ public:
 
     /// An empty list, a child of \p parent.
     explicit TComboBox(QWidget *parent = nullptr);
+    ~TComboBox() override;
 
     /** @{ */
     /// The height of each entry of the open list, in pixels.
-    int ItemHeight() const { return m_itemHeight; }
+    int ItemHeight() const;
     void setItemHeight(int height);
     /** @} */
 
@@ -65,9 +70,7 @@ private:
     /// after a pause.
     int TypeAhead(const QString &text);
 
-    QString m_prefix;
-    qint64 m_lastKeyMs = 0;
-    int m_itemHeight = 0;
+    std::unique_ptr<TComboBoxPrivate> const d;
 };
 
 } // namespace pelquin

@@ -1,26 +1,39 @@
 #include "TLabeledEdit.h"
+#include "TLabeledEdit_p.h"
 
 #include <QEvent>
 
 namespace pelquin {
 
-TLabeledEdit::TLabeledEdit(QWidget *parent) : QLineEdit(parent), m_label(new QLabel(parent))
+TLabeledEdit::TLabeledEdit(QWidget *parent)
+    : QLineEdit(parent), d(std::make_unique<TLabeledEditPrivate>())
 {
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    m_label->setBuddy(this);
+    d->label = new QLabel(parent);
+    d->label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    d->label->setBuddy(this);
 }
 
 TLabeledEdit::~TLabeledEdit()
 {
-    delete m_label;
+    delete d->label;
+}
+
+QLabel *TLabeledEdit::EditLabel() const
+{
+    return d->label;
+}
+
+QString TLabeledEdit::EditLabelCaption() const
+{
+    return d->label->text();
 }
 
 void TLabeledEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::ParentChange && m_label) {
-        m_label->setParent(parentWidget());
-        m_label->setVisible(!isHidden()); // the edit itself is hidden by the move until shown
+    if (event->type() == QEvent::ParentChange && d->label) {
+        d->label->setParent(parentWidget());
+        d->label->setVisible(!isHidden()); // the edit itself is hidden by the move until shown
         PlaceLabel();
     }
 }
@@ -28,23 +41,23 @@ void TLabeledEdit::changeEvent(QEvent *event)
 void TLabeledEdit::setVisible(bool visible)
 {
     QLineEdit::setVisible(visible);
-    if (m_label)
-        m_label->setVisible(visible);
+    if (d->label)
+        d->label->setVisible(visible);
 }
 
 void TLabeledEdit::setEditLabelCaption(const QString &caption)
 {
-    if (caption == m_label->text())
+    if (caption == d->label->text())
         return;
-    m_label->setText(caption);
-    m_label->adjustSize();
+    d->label->setText(caption);
+    d->label->adjustSize();
     PlaceLabel();
     Q_EMIT EditLabelCaptionChanged();
 }
 
 void TLabeledEdit::PlaceLabel()
 {
-    m_label->move(x(), geometry().bottom() + 1 + LabelSpacing);
+    d->label->move(x(), geometry().bottom() + 1 + LabelSpacing);
 }
 
 void TLabeledEdit::moveEvent(QMoveEvent *event)

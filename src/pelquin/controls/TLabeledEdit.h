@@ -7,9 +7,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
+
+#include <memory>
 
 namespace pelquin {
+
+struct TLabeledEditPrivate;
 
 /// A one-line edit with a label attached below it: the label's left edge on the edit's and its
 /// top LabelSpacing pixels under the edit's bottom. The label follows the edit wherever it moves,
@@ -41,10 +44,10 @@ public:
     ~TLabeledEdit() override;
 
     /// The attached label: a sibling of the edit in the edit's parent, owned by the edit.
-    QLabel *EditLabel() const { return m_label; }
+    QLabel *EditLabel() const;
     /** @{ */
     /// The attached label's text; the label fits its size to it.
-    QString EditLabelCaption() const { return m_label->text(); }
+    QString EditLabelCaption() const;
     void setEditLabelCaption(const QString &caption);
     /** @} */
 
@@ -74,7 +77,7 @@ protected:
 private:
     void PlaceLabel();
 
-    QPointer<QLabel> m_label; // a sibling of the edit, not a child: it lies outside the edit
+    std::unique_ptr<TLabeledEditPrivate> const d;
 };
 
 } // namespace pelquin

@@ -1,4 +1,5 @@
 #include "TLinkLabel.h"
+#include "TLinkLabel_p.h"
 
 #include "pelquin/look/ReadableColour_p.h"
 #include "pelquin/look/VisualStyles_p.h"
@@ -8,7 +9,7 @@
 
 namespace pelquin {
 
-TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent)
+TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent), d(std::make_unique<TLinkLabelPrivate>())
 {
     setOpenExternalLinks(false);
     setFocusPolicy(Qt::NoFocus);
@@ -16,10 +17,22 @@ TLinkLabel::TLinkLabel(QWidget *parent) : QLabel(parent)
             [this](const QString &link) { RunHandler([&] { Q_EMIT OnLinkClick(this, link); }); });
 }
 
+TLinkLabel::~TLinkLabel() = default;
+
+QString TLinkLabel::Caption() const
+{
+    return TextSetElsewhere() ? text() : d->caption;
+}
+
+bool TLinkLabel::TextSetElsewhere() const
+{
+    return text() != d->shownText;
+}
+
 void TLinkLabel::setCaption(const QString &caption)
 {
     const bool changed = caption != Caption();
-    m_caption = caption;
+    d->caption = caption;
     ShowCaption();
     if (changed)
         Q_EMIT CaptionChanged();
@@ -30,15 +43,15 @@ void TLinkLabel::ShowCaption()
     const bool asLink = VisualStylesEnabled();
     setTextFormat(asLink ? Qt::RichText : Qt::PlainText);
     setTextInteractionFlags(asLink ? Qt::LinksAccessibleByMouse : Qt::NoTextInteraction);
-    m_shownText = asLink ? LinkStyle() + m_caption : m_caption;
-    setText(m_shownText);
+    d->shownText = asLink ? LinkStyle() + d->caption : d->caption;
+    setText(d->shownText);
 }
 
 // QLabel::setText() cannot be overridden: the caption catches up with it before it is shown anew.
 void TLinkLabel::AdoptTextSetElsewhere()
 {
     if (TextSetElsewhere())
-        m_caption = text();
+        d->caption = text();
 }
 
 // Rich text takes its links' colour from the application's palette, not from the label's: the

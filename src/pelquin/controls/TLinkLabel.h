@@ -7,7 +7,11 @@
 
 #include <QLabel>
 
+#include <memory>
+
 namespace pelquin {
+
+struct TLinkLabelPrivate;
 
 /// A static text whose caption may hold one link element `<a href="...">...</a>`. With visual
 /// styles the link is drawn as a link; without, the caption shows character for character, markup
@@ -33,11 +37,12 @@ class PELQUIN_KIT_EXPORT TLinkLabel : public QLabel,
 public:
     /// A label with no caption, a child of \p parent.
     explicit TLinkLabel(QWidget *parent = nullptr);
+    ~TLinkLabel() override;
 
     /** @{ */
     /// The text, with its links written as `<a href="...">...</a>`. CaptionChanged() tells of a
     /// change made here, not of one made through QLabel::setText().
-    QString Caption() const { return TextSetElsewhere() ? text() : m_caption; }
+    QString Caption() const;
     void setCaption(const QString &caption);
     /** @} */
 
@@ -63,12 +68,11 @@ protected:
 
 private:
     void ShowCaption();
-    bool TextSetElsewhere() const { return text() != m_shownText; }
+    bool TextSetElsewhere() const;
     void AdoptTextSetElsewhere();
     QString LinkStyle() const;
 
-    QString m_caption;
-    QString m_shownText; // what ShowCaption() last gave QLabel
+    std::unique_ptr<TLinkLabelPrivate> const d;
 };
 
 } // namespace pelquin

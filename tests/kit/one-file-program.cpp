@@ -5,6 +5,7 @@
 #include "pelquin/core/ModalResult.h"
 #include "pelquin/form/TForm.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
 

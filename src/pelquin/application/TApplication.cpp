@@ -1,4 +1,5 @@
 #include "TApplication.h"
+#include "TApplication_p.h"
 
 #include "pelquin/dialogs/MessageBox.h"
 #include "pelquin/runtime/RunHandler.h"
@@ -21,17 +22,18 @@ namespace pelquin {
 TApplication *Application = nullptr;
 
 TApplication::TApplication(int &argc, char **argv, CommandLine commandLine)
+    : d(std::make_unique<TApplicationPrivate>())
 {
     if (commandLine == CommandLine::Ignored) {
-        m_ownArgv[0] = argc > 0 ? argv[0] : nullptr;
-        m_ownArgc = m_ownArgv[0] ? 1 : 0;
-        m_qt = std::make_unique<QApplication>(m_ownArgc, m_ownArgv);
+        d->ownArgv[0] = argc > 0 ? argv[0] : nullptr;
+        d->ownArgc = d->ownArgv[0] ? 1 : 0;
+        d->qt = std::make_unique<QApplication>(d->ownArgc, d->ownArgv);
     } else {
-        m_qt = std::make_unique<QApplication>(argc, argv);
+        d->qt = std::make_unique<QApplication>(argc, argv);
     }
     LoadTranslations();
     // The running program's own file, which neither a link to it nor another argv[0] changes.
-    m_title = TitleFromExecutable(QCoreApplication::applicationFilePath());
+    d->title = TitleFromExecutable(QCoreApplication::applicationFilePath());
     Application = this;
     SetErrorReport([this](const std::exception &error) { HandleException(error); });
     LoadIcon();
@@ -40,7 +42,7 @@ TApplication::TApplication(int &argc, char **argv, CommandLine commandLine)
 void TApplication::LoadTranslations()
 {
     // Qt's own catalog already holds the kit's standard words, as QDialogButtonBox shows them.
-    auto *translator = new QTranslator(m_qt.get());
+    auto *translator = new QTranslator(d->qt.get());
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
@@ -71,10 +73,20 @@ void TApplication::LoadIcon()
 
 TApplication::~TApplication()
 {
-    for (const QPointer<TForm> &form : m_forms)
+    for (const QPointer<TForm> &form : d->forms)
         delete form.data();
     SetErrorReport({});
     Application = nullptr;
+}
+
+QString TApplication::Title() const
+{
+    return d->title;
+}
+
+TForm *TApplication::MainForm() const
+{
+    return d->mainForm;
 }
 
 QString TApplication::TitleFromExecutable(const QString &programPath)
@@ -87,16 +99,16 @@ QString TApplication::TitleFromExecutable(const QString &programPath)
 
 void TApplication::Adopt(TForm *form)
 {
-    m_forms.emplace_back(form);
-    if (!m_mainForm)
-        m_mainForm = form;
+    d->forms.emplace_back(form);
+    if (!d->mainForm)
+        d->mainForm = form;
 }
 
 int TApplication::Run()
 {
-    if (!m_mainForm)
+    if (!d->mainForm)
         return 0;
-    m_mainForm->show();
+    d->mainForm->show();
     return QApplication::exec();
 }
 
@@ -110,13 +122,13 @@ QString TApplication::ErrorReportText(const QString &message)
 void TApplication::HandleException(const std::exception &error) const
 {
     // Said on standard error as well, so that a terminal or a log keeps what went wrong.
-    std::fprintf(stderr, "%s: %s\n", m_title.toLocal8Bit().constData(), error.what());
+    std::fprintf(stderr, "%s: %s\n", d->title.toLocal8Bit().constData(), error.what());
     std::fflush(stderr);
     // The report belongs to the program as a whole: it stands above the main window, once that
     // has shown.
-    QWidget *mainWindow = m_mainForm && m_mainForm->isVisible() ? m_mainForm.data() : nullptr;
-    ShowMessageBox(ErrorReportText(QString::fromUtf8(error.what())), m_title, QMessageBox::Critical,
-                   mainWindow);
+    QWidget *mainWindow = d->mainForm && d->mainForm->isVisible() ? d->mainForm.data() : nullptr;
+    ShowMessageBox(ErrorReportText(QString::fromUtf8(error.what())), d->title,
+                   QMessageBox::Critical, mainWindow);
 }
 
 } // namespace pelquin

@@ -4,15 +4,14 @@
 
 #include "pelquin/form/TForm.h"
 
-#include <QApplication>
-#include <QPointer>
 #include <QString>
 
 #include <exception>
 #include <memory>
-#include <vector>
 
 namespace pelquin {
+
+struct TApplicationPrivate;
 
 /// The application object: owns the Qt application and the forms, runs the event loop and reports
 /// errors that escape event handlers. It speaks the user's language in the kit's own words (OK,
@@ -38,7 +37,7 @@ public:
     /// case; the caption of the default error report.
     static QString TitleFromExecutable(const QString &programPath);
     /// The title made by TitleFromExecutable() from this program's path.
-    QString Title() const { return m_title; }
+    QString Title() const;
 
     /// Does nothing: everything is set up by the constructor. For a main() that calls it before
     /// it creates the forms.
@@ -54,7 +53,7 @@ public:
         Adopt(reference);
     }
     /// The first form CreateForm() made, or nullptr before it.
-    TForm *MainForm() const { return m_mainForm; }
+    TForm *MainForm() const;
 
     /// Shows the main form and dispatches events until it is closed. Returns the exit code.
     int Run();
@@ -72,13 +71,7 @@ private:
     void LoadIcon();
     void LoadTranslations();
 
-    /// The command line Qt sees when it is to see the program's name alone.
-    int m_ownArgc = 1;
-    char *m_ownArgv[2] = {nullptr, nullptr};
-    std::unique_ptr<QApplication> m_qt;
-    QString m_title;
-    QPointer<TForm> m_mainForm;
-    std::vector<QPointer<TForm>> m_forms;
+    std::unique_ptr<TApplicationPrivate> const d;
 };
 
 /// The one application object of the process.

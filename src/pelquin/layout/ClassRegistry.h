@@ -2,13 +2,15 @@
 
 #include "pelquin/KitExport.h"
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace pelquin {
+
+struct ClassRegistryPrivate;
 
 /// Which class builds each class name of a stored layout. A class registered later under a name
 /// shadows the earlier one, so a unit can put its own kind of control in place of the kit's
@@ -23,18 +25,28 @@ public:
     /// Makes a control of one class as a child of \p parent.
     using Factory = std::function<QWidget *(QWidget *parent)>;
 
+    /// An empty registry.
+    ClassRegistry();
+    /// A registry that builds what \p other builds, each from then on registered on its own.
+    ClassRegistry(const ClassRegistry &other);
+    /// Builds what \p other builds, and nothing else.
+    ClassRegistry &operator=(const ClassRegistry &other);
+    ~ClassRegistry();
+
     /// Has \p className built as a \p Widget, which is made with its parent as its one
     /// argument.
     template <class Widget> void Register(const QString &className)
     {
-        m_factories.insert(className, [](QWidget *parent) { return new Widget(parent); });
+        Register(className, [](QWidget *parent) -> QWidget * { return new Widget(parent); });
     }
+    /// Has \p className built by \p factory.
+    void Register(const QString &className, Factory factory);
 
     /// nullptr when no class is registered under that name, with or without the kit's namespace.
     QWidget *Create(const QString &className, QWidget *parent) const;
 
 private:
-    QHash<QString, Factory> m_factories;
+    std::unique_ptr<ClassRegistryPrivate> const d;
 };
 
 } // namespace pelquin

@@ -3,6 +3,7 @@
 
 #include "pelquin/application/TApplication.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QStyle>
 

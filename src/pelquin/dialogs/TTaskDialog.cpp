@@ -1,4 +1,5 @@
 #include "TTaskDialog.h"
+#include "TTaskDialog_p.h"
 
 #include "DetailsButton_p.h"
 
@@ -46,9 +47,7 @@ QStyle::StandardPixmap IconFor(TTaskDialog::TaskDialogIcon mainIcon)
 } // namespace
 
 TTaskDialog::TTaskDialog(QWidget *parent)
-    : QDialog(parent), m_icon(new QLabel), m_title(new QLabel), m_text(new QLabel),
-      m_expandedText(new QLabel), m_expander(new DetailsButton), m_ok(new QPushButton),
-      m_cancel(new QPushButton)
+    : QDialog(parent), d(std::make_unique<TTaskDialogPrivate>())
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -57,37 +56,37 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     panel->setAutoFillBackground(true);
     panel->setBackgroundRole(QPalette::Base);
 
-    QFont titleFont = m_title->font();
+    QFont titleFont = d->title->font();
     titleFont.setPixelSize(TitlePixelSize);
-    m_title->setFont(titleFont);
-    for (QLabel *label : {m_title, m_text, m_expandedText}) {
+    d->title->setFont(titleFont);
+    for (QLabel *label : {d->title, d->text, d->expandedText}) {
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
     }
-    m_icon->setAlignment(Qt::AlignTop);
-    m_expandedText->hide();
+    d->icon->setAlignment(Qt::AlignTop);
+    d->expandedText->hide();
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(10);
-    texts->addWidget(m_title);
-    texts->addWidget(m_text);
-    texts->addWidget(m_expandedText);
+    texts->addWidget(d->title);
+    texts->addWidget(d->text);
+    texts->addWidget(d->expandedText);
     auto *upper = new QHBoxLayout(panel);
     upper->setContentsMargins(10, 10, 10, 15);
     upper->setSpacing(10);
-    upper->addWidget(m_icon, 0, Qt::AlignTop);
+    upper->addWidget(d->icon, 0, Qt::AlignTop);
     upper->addLayout(texts, 1);
 
-    connect(m_expander, &QToolButton::clicked, this, [this] { SetExpanded(!Expanded()); });
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(d->expander, &QToolButton::clicked, this, [this] { SetExpanded(!Expanded()); });
+    connect(d->ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(d->cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 10, 10, 10);
-    buttons->addWidget(m_expander);
+    buttons->addWidget(d->expander);
     buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(d->ok);
+    buttons->addWidget(d->cancel);
 
     auto *whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
@@ -105,49 +104,91 @@ TTaskDialog::TTaskDialog(QWidget *parent)
     setFlags(tfAllowDialogCancellation);
 }
 
+TTaskDialog::~TTaskDialog() = default;
+
+QString TTaskDialog::ExpandButtonCaption() const
+{
+    return d->expandButtonCaption;
+}
+
+TTaskDialog::TaskDialogCommonButtons TTaskDialog::CommonButtons() const
+{
+    return d->commonButtons;
+}
+
+TTaskDialog::TaskDialogCommonButton TTaskDialog::DefaultButton() const
+{
+    return d->defaultButton;
+}
+
+TTaskDialog::TaskDialogIcon TTaskDialog::MainIcon() const
+{
+    return d->mainIcon;
+}
+
+TTaskDialog::TaskDialogFlags TTaskDialog::Flags() const
+{
+    return d->flags;
+}
+
+int TTaskDialog::ProgressBarPosition() const
+{
+    return d->progressBarPosition;
+}
+
+int TTaskDialog::ModalResult() const
+{
+    return d->modalResult;
+}
+
+bool TTaskDialog::Cancellable() const
+{
+    return d->flags.testFlag(tfAllowDialogCancellation);
+}
+
 QString TTaskDialog::Title() const
 {
-    return m_title->text();
+    return d->title->text();
 }
 void TTaskDialog::setTitle(const QString &title)
 {
     const bool changed = title != Title();
-    m_title->setText(title);
-    m_title->setVisible(!title.isEmpty());
+    d->title->setText(title);
+    d->title->setVisible(!title.isEmpty());
     if (changed)
         Q_EMIT TitleChanged();
 }
 
 QString TTaskDialog::Text() const
 {
-    return m_text->text();
+    return d->text->text();
 }
 void TTaskDialog::setText(const QString &text)
 {
     if (text == Text())
         return;
-    m_text->setText(text);
+    d->text->setText(text);
     Q_EMIT TextChanged();
 }
 
 QString TTaskDialog::ExpandedText() const
 {
-    return m_expandedText->text();
+    return d->expandedText->text();
 }
 void TTaskDialog::setExpandedText(const QString &text)
 {
     const bool changed = text != ExpandedText();
-    m_expandedText->setText(text);
-    m_expander->setVisible(!text.isEmpty());
+    d->expandedText->setText(text);
+    d->expander->setVisible(!text.isEmpty());
     if (changed)
         Q_EMIT ExpandedTextChanged();
 }
 
 void TTaskDialog::setExpandButtonCaption(const QString &caption)
 {
-    if (caption == m_expandButtonCaption)
+    if (caption == d->expandButtonCaption)
         return;
-    m_expandButtonCaption = caption;
+    d->expandButtonCaption = caption;
     ShowExpanderText();
     Q_EMIT ExpandButtonCaptionChanged();
 }
@@ -156,27 +197,27 @@ void TTaskDialog::setExpandButtonCaption(const QString &caption)
 // buttons as QDialogButtonBox names them, the expander as QMessageBox names its details button.
 void TTaskDialog::Retranslate()
 {
-    m_ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
-    m_cancel->setText(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    d->ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
+    d->cancel->setText(QCoreApplication::translate("QPlatformTheme", "Cancel"));
     ShowExpanderText();
 }
 
 void TTaskDialog::ShowExpanderText()
 {
-    if (!m_expandButtonCaption.isEmpty())
-        m_expander->setText(m_expandButtonCaption);
+    if (!d->expandButtonCaption.isEmpty())
+        d->expander->setText(d->expandButtonCaption);
     else if (Expanded())
-        m_expander->setText(QCoreApplication::translate("QMessageBox", "Hide Details..."));
+        d->expander->setText(QCoreApplication::translate("QMessageBox", "Hide Details..."));
     else
-        m_expander->setText(QCoreApplication::translate("QMessageBox", "Show Details..."));
+        d->expander->setText(QCoreApplication::translate("QMessageBox", "Show Details..."));
 }
 
 void TTaskDialog::setCommonButtons(TaskDialogCommonButtons buttons)
 {
-    const bool changed = buttons != m_commonButtons;
-    m_commonButtons = buttons;
-    m_ok->setVisible(buttons.testFlag(tcbOk));
-    m_cancel->setVisible(buttons.testFlag(tcbCancel));
+    const bool changed = buttons != d->commonButtons;
+    d->commonButtons = buttons;
+    d->ok->setVisible(buttons.testFlag(tcbOk));
+    d->cancel->setVisible(buttons.testFlag(tcbCancel));
     MarkDefaultButton();
     if (changed)
         Q_EMIT CommonButtonsChanged();
@@ -184,8 +225,8 @@ void TTaskDialog::setCommonButtons(TaskDialogCommonButtons buttons)
 
 void TTaskDialog::setDefaultButton(TaskDialogCommonButton button)
 {
-    const bool changed = button != m_defaultButton;
-    m_defaultButton = button;
+    const bool changed = button != d->defaultButton;
+    d->defaultButton = button;
     MarkDefaultButton();
     if (changed)
         Q_EMIT DefaultButtonChanged();
@@ -195,10 +236,10 @@ void TTaskDialog::setDefaultButton(TaskDialogCommonButton button)
 // would take Enter and the focus with it.
 QPushButton *TTaskDialog::ShownDefaultButton() const
 {
-    QPushButton *asked = m_defaultButton == tcbOk ? m_ok : m_cancel;
+    QPushButton *asked = d->defaultButton == tcbOk ? d->ok : d->cancel;
     if (!asked->isHidden())
         return asked;
-    for (QPushButton *button : {m_ok, m_cancel})
+    for (QPushButton *button : {d->ok, d->cancel})
         if (!button->isHidden())
             return button;
     return nullptr;
@@ -207,32 +248,32 @@ QPushButton *TTaskDialog::ShownDefaultButton() const
 void TTaskDialog::MarkDefaultButton()
 {
     const QPushButton *chosen = ShownDefaultButton();
-    for (QPushButton *button : {m_ok, m_cancel})
+    for (QPushButton *button : {d->ok, d->cancel})
         button->setDefault(button == chosen);
 }
 
 void TTaskDialog::setMainIcon(TaskDialogIcon icon)
 {
-    if (icon == m_mainIcon)
+    if (icon == d->mainIcon)
         return;
-    m_mainIcon = icon;
-    m_iconDrawn = false;
+    d->mainIcon = icon;
+    d->iconDrawn = false;
     Q_EMIT MainIconChanged();
 }
 
 void TTaskDialog::setFlags(TaskDialogFlags flags)
 {
-    if (flags == m_flags)
+    if (flags == d->flags)
         return;
-    m_flags = flags;
+    d->flags = flags;
     Q_EMIT FlagsChanged();
 }
 
 void TTaskDialog::setProgressBarPosition(int position)
 {
-    if (position == m_progressBarPosition)
+    if (position == d->progressBarPosition)
         return;
-    m_progressBarPosition = position;
+    d->progressBarPosition = position;
     Q_EMIT ProgressBarPositionChanged();
 }
 
@@ -241,10 +282,10 @@ void TTaskDialog::setVisible(bool visible)
     if (visible && !isVisible()) {
         // Drawn when first needed: on X11 looking the icon up in the desktop's icon theme costs
         // more than building the rest of the main window.
-        if (!m_iconDrawn) {
-            m_icon->setPixmap(
-                style()->standardIcon(IconFor(m_mainIcon)).pixmap(IconSize, IconSize));
-            m_iconDrawn = true;
+        if (!d->iconDrawn) {
+            d->icon->setPixmap(
+                style()->standardIcon(IconFor(d->mainIcon)).pixmap(IconSize, IconSize));
+            d->iconDrawn = true;
         }
         // However it is shown, it opens collapsed and as wide as its content asks.
         SetExpanded(false);
@@ -255,35 +296,35 @@ void TTaskDialog::setVisible(bool visible)
 
 bool TTaskDialog::Expanded() const
 {
-    return !m_expandedText->isHidden();
+    return !d->expandedText->isHidden();
 }
 
 void TTaskDialog::SetExpanded(bool expanded)
 {
     if (expanded != Expanded()) {
-        m_expandedText->setVisible(expanded);
+        d->expandedText->setVisible(expanded);
         QAccessible::State shown;
         shown.invisible = true;
-        NotifyStateChanged(QAccessible::queryAccessibleInterface(m_expandedText), shown);
+        NotifyStateChanged(QAccessible::queryAccessibleInterface(d->expandedText), shown);
     }
-    m_expander->SetExpanded(expanded);
+    d->expander->SetExpanded(expanded);
     ShowExpanderText();
 }
 
 void TTaskDialog::FitContentWidth()
 {
     // Wide enough that the content wraps into a few lines, never as wide as a long line.
-    const QFontMetrics metrics(m_text->font());
+    const QFontMetrics metrics(d->text->font());
     const int width =
         std::clamp(metrics.horizontalAdvance(Text()) / 3, MinContentWidth, MaxContentWidth);
-    for (QLabel *label : {m_title, m_text, m_expandedText})
+    for (QLabel *label : {d->title, d->text, d->expandedText})
         label->setFixedWidth(width);
 }
 
 void TTaskDialog::done(int result)
 {
     // Set before QDialog::done() emits finished(), so that its receivers read the new result.
-    m_modalResult = result == QDialog::Rejected ? mrCancel : result;
+    d->modalResult = result == QDialog::Rejected ? mrCancel : result;
     QDialog::done(result);
 }
 
@@ -313,11 +354,11 @@ void TTaskDialog::ColourTitle()
 {
     // The panel takes the dialog's palette (the dialog hears of a change before its children).
     const QColor panel = palette().color(QPalette::Base);
-    QPalette titlePalette = m_title->palette();
+    QPalette titlePalette = d->title->palette();
     // On the panel a label draws with the Text role, elsewhere with WindowText.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
         titlePalette.setColor(role, ReadableOn(TitleBlue, panel));
-    m_title->setPalette(titlePalette);
+    d->title->setPalette(titlePalette);
 }
 
 void TTaskDialog::changeEvent(QEvent *event)

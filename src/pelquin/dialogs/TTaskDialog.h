@@ -6,12 +6,13 @@
 
 #include <QDialog>
 
-class QLabel;
+#include <memory>
+
 class QPushButton;
 
 namespace pelquin {
 
-class DetailsButton;
+struct TTaskDialogPrivate;
 
 /// A dialog laid out like the system task dialog: an icon beside a large main instruction, the
 /// content below, a "Details" expander that opens the expanded information under the content, and
@@ -77,6 +78,7 @@ public:
     /// A hidden dialog with OK and Cancel, cancellable, and no texts; \p parent is the window it
     /// belongs to.
     explicit TTaskDialog(QWidget *parent = nullptr);
+    ~TTaskDialog() override;
 
     /** @{ */
     /// The window title, however set.
@@ -102,39 +104,39 @@ public:
     /** @{ */
     /// The expander's label in both its states. Left empty, the expander says what Qt's own
     /// message box says on its details button, in the user's language.
-    QString ExpandButtonCaption() const { return m_expandButtonCaption; }
+    QString ExpandButtonCaption() const;
     void setExpandButtonCaption(const QString &caption);
     /** @} */
     /** @{ */
     /// The buttons the button row shows.
-    TaskDialogCommonButtons CommonButtons() const { return m_commonButtons; }
+    TaskDialogCommonButtons CommonButtons() const;
     void setCommonButtons(TaskDialogCommonButtons buttons);
     /** @} */
     /** @{ */
     /// The button that has the focus when the dialog shows and that Enter clicks; where it is not
     /// shown, the first button shown. tcbOk unless set.
-    TaskDialogCommonButton DefaultButton() const { return m_defaultButton; }
+    TaskDialogCommonButton DefaultButton() const;
     void setDefaultButton(TaskDialogCommonButton button);
     /** @} */
     /** @{ */
     /// The icon beside the main instruction; tdiInformation unless set.
-    TaskDialogIcon MainIcon() const { return m_mainIcon; }
+    TaskDialogIcon MainIcon() const;
     void setMainIcon(TaskDialogIcon icon);
     /** @} */
     /** @{ */
     /// How the dialog may be dismissed; tfAllowDialogCancellation unless set.
-    TaskDialogFlags Flags() const { return m_flags; }
+    TaskDialogFlags Flags() const;
     void setFlags(TaskDialogFlags flags);
     /** @} */
     /** @{ */
     /// A position kept for layouts that set it; the dialog shows no progress bar.
-    int ProgressBarPosition() const { return m_progressBarPosition; }
+    int ProgressBarPosition() const;
     void setProgressBarPosition(int position);
     /** @} */
 
     /// How the dialog ended the last time: mrOk when accepted, mrCancel when rejected, mrNone
     /// before it first ends. A code of the program's own given to done() is kept as it is.
-    int ModalResult() const { return m_modalResult; }
+    int ModalResult() const;
     /// Whether the expanded information shows; the dialog opens collapsed each time it shows.
     bool Expanded() const;
 
@@ -188,26 +190,12 @@ private:
     void Retranslate();
     void ShowExpanderText();
     void FitContentWidth();
-    bool Cancellable() const { return m_flags.testFlag(tfAllowDialogCancellation); }
+    bool Cancellable() const;
     void ColourTitle();
     QPushButton *ShownDefaultButton() const;
     void MarkDefaultButton();
 
-    QLabel *m_icon;
-    QLabel *m_title;
-    QLabel *m_text;
-    QLabel *m_expandedText;
-    DetailsButton *m_expander;
-    QPushButton *m_ok;
-    QPushButton *m_cancel;
-    TaskDialogCommonButtons m_commonButtons;
-    TaskDialogCommonButton m_defaultButton = tcbOk;
-    TaskDialogIcon m_mainIcon = tdiInformation;
-    bool m_iconDrawn = false;
-    TaskDialogFlags m_flags;
-    int m_progressBarPosition = 0;
-    int m_modalResult = mrNone;
-    QString m_expandButtonCaption;
+    std::unique_ptr<TTaskDialogPrivate> const d;
 };
 
 } // namespace pelquin

@@ -1,4 +1,5 @@
 #include "TForm.h"
+#include "TForm_p.h"
 
 #include "pelquin/hints/BalloonHintController_p.h"
 #include "pelquin/hints/TBalloonHint.h"
@@ -48,19 +49,37 @@ QString NoBalloon(const QWidget &control, const QString &name)
 
 } // namespace
 
-TForm::TForm(QWidget *owner, Qt::WindowFlags flags) : QWidget(owner, flags)
+TForm::TForm(QWidget *owner, Qt::WindowFlags flags)
+    : QWidget(owner, flags), d(std::make_unique<TFormPrivate>())
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    m_toldFontHeight = FontHeight();
+    d->toldFontHeight = FontHeight();
+}
+
+TForm::~TForm() = default;
+
+ClassRegistry &TForm::Classes()
+{
+    return d->classes;
+}
+
+int TForm::ModalResult() const
+{
+    return d->modalResult;
+}
+
+bool TForm::ShowHint() const
+{
+    return d->showHint;
 }
 
 void TForm::setShowHint(bool show)
 {
-    if (show == m_showHint)
+    if (show == d->showHint)
         return;
-    m_showHint = show;
+    d->showHint = show;
     Q_EMIT ShowHintChanged();
 }
 
@@ -81,10 +100,10 @@ void TForm::setFontHeight(int height)
 
 void TForm::LoadLayout(const QString &resourcePath)
 {
-    const LoadedLayout loaded = LoadFormLayout(*this, m_classes, resourcePath);
-    m_layoutPath = loaded.path;
-    m_formLine = loaded.formLine;
-    m_complete = true;
+    const LoadedLayout loaded = LoadFormLayout(*this, d->classes, resourcePath);
+    d->layoutPath = loaded.path;
+    d->formLine = loaded.formLine;
+    d->complete = true;
     // A name the form lacks is an error at the line that wrote it.
     AttachHints(*this, [&loaded](const QWidget &control, const QString &name) {
         loaded.Fail(loaded.LineOf(control, "CustomHint"), NoBalloon(control, name));
@@ -93,14 +112,14 @@ void TForm::LoadLayout(const QString &resourcePath)
 
 bool TForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish && !m_complete && isWindow())
+    if (event->type() == QEvent::Polish && !d->complete && isWindow())
         CompleteBuiltForm();
     return QWidget::event(event);
 }
 
 void TForm::CompleteBuiltForm()
 {
-    m_complete = true;
+    d->complete = true;
     // As the layout builder keeps them: the form always has its anchor layout, unless uic gave
     // it a Qt layout, and a plain container one where a control in it needs it.
     if (!layout())
@@ -118,14 +137,14 @@ void TForm::FailBinding(const char *name) const
 {
     const QString why = QStringLiteral("%1 has no component %2 of the expected class")
                             .arg(QLatin1String(metaObject()->className()), QLatin1String(name));
-    if (m_layoutPath.isEmpty())
+    if (d->layoutPath.isEmpty())
         throw pelquin::Exception(why.toUtf8().toStdString());
-    LoadedLayout{m_layoutPath, m_formLine, {}}.Fail(m_formLine, why);
+    LoadedLayout{d->layoutPath, d->formLine, {}}.Fail(d->formLine, why);
 }
 
 void TForm::AttachHint(QWidget *control, TBalloonHint *balloon)
 {
-    QPointer<QObject> &controller = m_hintControllers[balloon];
+    QPointer<QObject> &controller = d->hintControllers[balloon];
     // The controller goes with its balloon.
     if (!controller)
         controller = new BalloonHintController(*balloon, [this](const QWidget &hinted) {
@@ -137,34 +156,34 @@ void TForm::AttachHint(QWidget *control, TBalloonHint *balloon)
 
 void TForm::StoreModalResult(int result)
 {
-    if (result == m_modalResult)
+    if (result == d->modalResult)
         return;
-    m_modalResult = result;
+    d->modalResult = result;
     Q_EMIT ModalResultChanged();
 }
 
 void TForm::setModalResult(int result)
 {
     StoreModalResult(result);
-    if (m_modalLoop && result != pelquin::mrNone)
-        m_modalLoop->quit();
+    if (d->modalLoop && result != pelquin::mrNone)
+        d->modalLoop->quit();
 }
 
 int TForm::ShowModal()
 {
-    if (m_modalLoop || !isWindow()) {
+    if (d->modalLoop || !isWindow()) {
         qWarning("TForm::ShowModal: %s %s cannot be shown modally: it %s",
                  metaObject()->className(), qUtf8Printable(objectName()),
-                 m_modalLoop ? "is showing modally already" : "sits inside another widget");
+                 d->modalLoop ? "is showing modally already" : "sits inside another widget");
         return pelquin::mrNone;
     }
     QPointer<TForm> self(this);
     StoreModalResult(pelquin::mrNone);
-    m_modalOwner = QApplication::activeWindow();
+    d->modalOwner = QApplication::activeWindow();
     const Qt::WindowModality modality = windowModality();
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
-    m_modalLoop = &loop;
+    d->modalLoop = &loop;
     show();
     activateWindow();
     for (;;) {
@@ -177,26 +196,26 @@ int TForm::ShowModal()
             break;
         StoreModalResult(pelquin::mrNone);
     }
-    m_modalLoop = nullptr;
+    d->modalLoop = nullptr;
     hide();
     setWindowModality(modality);
-    if (m_modalOwner)
-        m_modalOwner->activateWindow();
-    m_modalOwner = nullptr;
-    return m_modalResult;
+    if (d->modalOwner)
+        d->modalOwner->activateWindow();
+    d->modalOwner = nullptr;
+    return d->modalResult;
 }
 
 void TForm::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     // A window the window manager minimises is hidden as well: that ends nothing.
-    if (!m_modalLoop || event->spontaneous())
+    if (!d->modalLoop || event->spontaneous())
         return;
-    if (m_modalResult == pelquin::mrNone)
+    if (d->modalResult == pelquin::mrNone)
         StoreModalResult(pelquin::mrCancel);
     // Closed by ShowModal() itself, the loop has ended already.
-    if (m_modalLoop->isRunning())
-        m_modalLoop->quit();
+    if (d->modalLoop->isRunning())
+        d->modalLoop->quit();
 }
 
 void TForm::closeEvent(QCloseEvent *event)
@@ -246,11 +265,11 @@ void TForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // A modal form stays above the window it was shown from, which a display server learns
     // from the transient parent only.
-    if (m_modalOwner && windowHandle())
-        windowHandle()->setTransientParent(m_modalOwner->window()->windowHandle());
-    if (m_shown)
+    if (d->modalOwner && windowHandle())
+        windowHandle()->setTransientParent(d->modalOwner->window()->windowHandle());
+    if (d->shown)
         return;
-    m_shown = true;
+    d->shown = true;
     // A form inside another widget (Designer's canvas, say) is placed by that widget.
     if (isWindow())
         CentreOnceFramed(*this);
@@ -262,8 +281,8 @@ void TForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
         HandActivationToBlockingModal(*this);
-    if (event->type() == QEvent::FontChange && FontHeight() != m_toldFontHeight) {
-        m_toldFontHeight = FontHeight();
+    if (event->type() == QEvent::FontChange && FontHeight() != d->toldFontHeight) {
+        d->toldFontHeight = FontHeight();
         Q_EMIT FontHeightChanged();
     }
 }

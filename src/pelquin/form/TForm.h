@@ -7,14 +7,13 @@
 
 #include "pelquin/core/Exception.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QWidget>
 
-class QEventLoop;
+#include <memory>
 
 namespace pelquin {
 
+struct TFormPrivate;
 class TBalloonHint;
 class TButton;
 
@@ -46,15 +45,16 @@ public:
     /// is a top-level window centred on the screen. A form that sits inside \p owner, as a panel
     /// of it, says so with \p flags Qt::Widget.
     explicit TForm(QWidget *owner = nullptr, Qt::WindowFlags flags = Qt::Window);
+    ~TForm() override;
 
     /// What the form closed with, when it was shown by ShowModal(): pelquin::mrNone while it runs.
-    int ModalResult() const { return m_modalResult; }
+    int ModalResult() const;
     /// A result other than pelquin::mrNone ends ShowModal() once the event that set it is handled.
     void setModalResult(int result) override;
     /** @{ */
     /// Whether the form shows the hints of its controls, each as its own ShowHint allows; off
     /// unless set.
-    bool ShowHint() const { return m_showHint; }
+    bool ShowHint() const;
     void setShowHint(bool show);
     /** @} */
     /** @{ */
@@ -99,7 +99,7 @@ Q_SIGNALS:
 protected:
     /// The classes LoadLayout() builds the layout's controls from; empty until the form
     /// registers some (RegisterStandardClasses(), its own).
-    ClassRegistry &Classes() { return m_classes; }
+    ClassRegistry &Classes();
 
     /// Builds the children from the layout, the anchored ones kept in place from their design.
     void LoadLayout(const QString &resourcePath);
@@ -141,18 +141,7 @@ private:
     void FocusFirstTabStop();
     TButton *ButtonTaking(bool (TButton::*role)() const) const;
 
-    ClassRegistry m_classes;
-    QString m_layoutPath;
-    int m_formLine = 0;
-    int m_modalResult = 0;
-    bool m_showHint = false;
-    int m_toldFontHeight = 0;
-    bool m_shown = false;
-    bool m_complete = false;
-    QEventLoop *m_modalLoop = nullptr;
-    QPointer<QWidget> m_modalOwner;
-    // What watches the controls each balloon shows for, one per balloon.
-    QHash<TBalloonHint *, QPointer<QObject>> m_hintControllers;
+    std::unique_ptr<TFormPrivate> const d;
 };
 
 } // namespace pelquin

@@ -1,4 +1,5 @@
 #include "TStringGrid.h"
+#include "TStringGrid_p.h"
 
 #include "StringGridAccessible_p.h"
 #include "StringGridModel_p.h"
@@ -22,14 +23,15 @@ constexpr int GridLine = 1; // the line right of and below every cell, inside it
 } // namespace
 
 TStringGrid::TStringGrid(QWidget *parent)
-    : QAbstractItemView(parent), m_model(new StringGridModel(this))
+    : QAbstractItemView(parent), d(std::make_unique<TStringGridPrivate>())
 {
+    d->model = new StringGridModel(this);
     static const bool readable = [] {
         QAccessible::installFactory(StringGridAccessibleFactory);
         return true;
     }();
     Q_UNUSED(readable)
-    setModel(m_model);
+    setModel(d->model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -38,62 +40,74 @@ TStringGrid::TStringGrid(QWidget *parent)
     setAutoScroll(false);
     setFrameShape(QFrame::Box);
     setLineWidth(1);
-    m_toldColumns = ColCount();
-    m_toldRows = RowCount();
-    m_toldFixedRows = FixedRows();
+    d->toldColumns = ColCount();
+    d->toldRows = RowCount();
+    d->toldFixedRows = FixedRows();
     // Rows added are told of by setRowCount() itself, before the model announces them. Each signal
     // is named in its own call: from a table of member pointers, MinGW's GCC 14 gave connect()
     // addresses of the signals that Qt's DLL did not know as its own ("signal not found").
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TStringGrid::NotifyShapeChanges);
-    connect(m_model, &QAbstractItemModel::columnsInserted, this, &TStringGrid::NotifyShapeChanges);
-    connect(m_model, &QAbstractItemModel::columnsRemoved, this, &TStringGrid::NotifyShapeChanges);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::NotifyShapeChanges);
+    connect(d->model, &QAbstractItemModel::rowsRemoved, this, &TStringGrid::NotifyShapeChanges);
+    connect(d->model, &QAbstractItemModel::columnsInserted, this, &TStringGrid::NotifyShapeChanges);
+    connect(d->model, &QAbstractItemModel::columnsRemoved, this, &TStringGrid::NotifyShapeChanges);
+    connect(d->model, &QAbstractItemModel::modelReset, this, &TStringGrid::NotifyShapeChanges);
+}
+
+TStringGrid::~TStringGrid() = default;
+
+int TStringGrid::DefaultRowHeight() const
+{
+    return d->rowHeight;
+}
+
+int TStringGrid::DefaultColWidth() const
+{
+    return d->colWidth;
 }
 
 void TStringGrid::NotifyShapeChanges()
 {
-    if (const int columns = ColCount(); columns != m_toldColumns) {
-        m_toldColumns = columns;
+    if (const int columns = ColCount(); columns != d->toldColumns) {
+        d->toldColumns = columns;
         Q_EMIT ColCountChanged();
     }
-    if (const int rows = RowCount(); rows != m_toldRows) {
-        m_toldRows = rows;
+    if (const int rows = RowCount(); rows != d->toldRows) {
+        d->toldRows = rows;
         Q_EMIT RowCountChanged();
     }
-    if (const int fixed = FixedRows(); fixed != m_toldFixedRows) {
-        m_toldFixedRows = fixed;
+    if (const int fixed = FixedRows(); fixed != d->toldFixedRows) {
+        d->toldFixedRows = fixed;
         Q_EMIT FixedRowsChanged();
     }
 }
 
 int TStringGrid::ColCount() const
 {
-    return m_model->columnCount();
+    return d->model->columnCount();
 }
 
 int TStringGrid::RowCount() const
 {
-    return m_model->RowCount();
+    return d->model->RowCount();
 }
 
 int TStringGrid::FixedRows() const
 {
-    return m_model->FixedRows();
+    return d->model->FixedRows();
 }
 
 QString TStringGrid::Cell(int column, int row) const
 {
-    return m_model->Cell(column, row);
+    return d->model->Cell(column, row);
 }
 
 void TStringGrid::SetCell(int column, int row, const QString &text)
 {
-    m_model->SetCell(column, row, text);
+    d->model->SetCell(column, row, text);
 }
 
 void TStringGrid::setColCount(int columns)
 {
-    m_model->SetColumnCount(columns);
+    d->model->SetColumnCount(columns);
     KeepCurrentCellOnANormalRow();
     updateGeometries();
     viewport()->update();
@@ -101,14 +115,14 @@ void TStringGrid::setColCount(int columns)
 
 void TStringGrid::setRowCount(int rows)
 {
-    m_model->setRowCount(rows);
+    d->model->setRowCount(rows);
     KeepCurrentCellOnANormalRow();
     NotifyShapeChanges(); // at once: the model's observers hear of added rows later
 }
 
 void TStringGrid::setFixedRows(int rows)
 {
-    m_model->setFixedRows(rows);
+    d->model->setFixedRows(rows);
     KeepCurrentCellOnANormalRow();
     updateGeometries();
     viewport()->update();
@@ -117,9 +131,9 @@ void TStringGrid::setFixedRows(int rows)
 
 void TStringGrid::setDefaultRowHeight(int height)
 {
-    if (height == m_rowHeight)
+    if (height == d->rowHeight)
         return;
-    m_rowHeight = height;
+    d->rowHeight = height;
     updateGeometries();
     viewport()->update();
     Q_EMIT DefaultRowHeightChanged();
@@ -127,9 +141,9 @@ void TStringGrid::setDefaultRowHeight(int height)
 
 void TStringGrid::setDefaultColWidth(int width)
 {
-    if (width == m_colWidth)
+    if (width == d->colWidth)
         return;
-    m_colWidth = width;
+    d->colWidth = width;
     updateGeometries();
     viewport()->update();
     Q_EMIT DefaultColWidthChanged();
@@ -147,7 +161,7 @@ int TStringGrid::LeftCol() const
 
 StringGridRows TStringGrid::Rows() const
 {
-    return {RowCount(), std::min(FixedRows(), RowCount()), std::max(1, m_rowHeight), TopRow()};
+    return {RowCount(), std::min(FixedRows(), RowCount()), std::max(1, d->rowHeight), TopRow()};
 }
 
 // Scrolled to its far end, the grid shows the last column whole at the right edge.
@@ -155,8 +169,8 @@ int TStringGrid::horizontalOffset() const
 {
     const QScrollBar &columns = *horizontalScrollBar();
     if (columns.maximum() > 0 && columns.value() == columns.maximum())
-        return std::max(0, ColCount() * m_colWidth - viewport()->width());
-    return columns.value() * m_colWidth;
+        return std::max(0, ColCount() * d->colWidth - viewport()->width());
+    return columns.value() * d->colWidth;
 }
 
 int TStringGrid::verticalOffset() const
@@ -166,15 +180,15 @@ int TStringGrid::verticalOffset() const
 
 int TStringGrid::ColumnLeft(int column) const
 {
-    return column * m_colWidth - horizontalOffset();
+    return column * d->colWidth - horizontalOffset();
 }
 
 int TStringGrid::ColumnAt(int x) const
 {
     const int inContent = x + horizontalOffset();
-    if (inContent < 0 || m_colWidth <= 0)
+    if (inContent < 0 || d->colWidth <= 0)
         return -1;
-    const int column = inContent / m_colWidth;
+    const int column = inContent / d->colWidth;
     return column < ColCount() ? column : -1;
 }
 
@@ -221,7 +235,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
             if (y > area.bottom() || y + rows.rowHeight <= area.top())
                 continue;
             for (int column = 0; column < columns; ++column) {
-                const QModelIndex index = m_model->index(row, column);
+                const QModelIndex index = d->model->index(row, column);
                 QStyleOptionViewItem option = base;
                 option.rect = visualRect(index);
                 if (!option.rect.intersects(area))
@@ -241,7 +255,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
         }
         painter.setPen(gridPen);
         for (int column = 0; column < columns; ++column) {
-            const int x = ColumnLeft(column) + m_colWidth - GridLine;
+            const int x = ColumnLeft(column) + d->colWidth - GridLine;
             painter.drawLine(x, area.top(), x, area.bottom());
         }
         painter.restore();
@@ -253,19 +267,19 @@ void TStringGrid::paintEvent(QPaintEvent *event)
 // whole at the bottom.
 void TStringGrid::updateGeometries()
 {
-    if (m_updatingGeometries)
+    if (d->updatingGeometries)
         return;
-    m_updatingGeometries = true;
+    d->updatingGeometries = true;
 
     const StringGridRows rows = Rows();
     QSize room = viewport()->size();
     const QSize most = maximumViewportSize();
-    if (most.width() >= ColCount() * m_colWidth && rows.MaxTopRow(most.height()) == rows.fixedRows)
+    if (most.width() >= ColCount() * d->colWidth && rows.MaxTopRow(most.height()) == rows.fixedRows)
         room = most;
 
     // As many whole columns as fit, at least one.
     const int columnsInView =
-        std::max(1, std::min(ColCount(), m_colWidth > 0 ? room.width() / m_colWidth : 1));
+        std::max(1, std::min(ColCount(), d->colWidth > 0 ? room.width() / d->colWidth : 1));
     horizontalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setPageStep(columnsInView);
     horizontalScrollBar()->setRange(0, std::max(0, ColCount() - columnsInView));
@@ -274,7 +288,7 @@ void TStringGrid::updateGeometries()
     verticalScrollBar()->setPageStep(rows.NormalRowsInView(room.height()));
     verticalScrollBar()->setRange(0, rows.MaxTopRow(room.height()) - rows.fixedRows);
 
-    m_updatingGeometries = false;
+    d->updatingGeometries = false;
     QAbstractItemView::updateGeometries();
 }
 
@@ -286,10 +300,10 @@ void TStringGrid::scrollContentsBy(int, int)
 
 QRect TStringGrid::visualRect(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.model() != m_model)
+    if (!index.isValid() || index.model() != d->model)
         return {};
     const StringGridRows rows = Rows();
-    return QRect(ColumnLeft(index.column()), rows.Top(index.row()), m_colWidth - GridLine,
+    return QRect(ColumnLeft(index.column()), rows.Top(index.row()), d->colWidth - GridLine,
                  rows.rowHeight - GridLine);
 }
 
@@ -298,7 +312,7 @@ QModelIndex TStringGrid::indexAt(const QPoint &point) const
     const int column = ColumnAt(point.x());
     if (column < 0)
         return {};
-    return m_model->index(Rows().RowAt(point.y()), column);
+    return d->model->index(Rows().RowAt(point.y()), column);
 }
 
 // One cell at a time, on a normal row: the one under the pointer, which Qt's item view passes as
@@ -369,7 +383,8 @@ QModelIndex TStringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers)
         row = lastRow;
         break;
     }
-    return m_model->index(std::clamp(row, FixedRows(), lastRow), std::clamp(column, 0, lastColumn));
+    return d->model->index(std::clamp(row, FixedRows(), lastRow),
+                           std::clamp(column, 0, lastColumn));
 }
 
 void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
@@ -383,7 +398,7 @@ void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &
     }
     // Wherever the current cell moves, from the keyboard or a click, the grid shows it whole; a
     // click's cell once the button is up, or the selection would follow the rows under the pointer.
-    if (isVisible() && !m_mouseDown)
+    if (isVisible() && !d->mouseDown)
         scrollTo(current);
 }
 
@@ -398,7 +413,7 @@ bool TStringGrid::OnANormalRow(QPoint point) const
 void TStringGrid::mousePressEvent(QMouseEvent *event)
 {
     if (OnANormalRow(event->position().toPoint())) {
-        m_mouseDown = true;
+        d->mouseDown = true;
         QAbstractItemView::mousePressEvent(event);
         return;
     }
@@ -420,7 +435,7 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent *event)
         QAbstractItemView::mouseReleaseEvent(event);
     else
         event->accept();
-    if (std::exchange(m_mouseDown, false))
+    if (std::exchange(d->mouseDown, false))
         scrollTo(currentIndex());
 }
 
@@ -447,15 +462,15 @@ void TStringGrid::rowsAboutToBeRemoved(const QModelIndex &parent, int first, int
 void TStringGrid::RowsChanged(int first, int end)
 {
     // Many rows added before the events run are laid out once.
-    const bool pending = m_changedRows.first <= m_changedRows.second;
-    m_changedRows = {std::min(m_changedRows.first, first), std::max(m_changedRows.second, end)};
+    const bool pending = d->changedRows.first <= d->changedRows.second;
+    d->changedRows = {std::min(d->changedRows.first, first), std::max(d->changedRows.second, end)};
     if (!pending)
         QMetaObject::invokeMethod(this, &TStringGrid::ShowRowCountChange, Qt::QueuedConnection);
 }
 
 void TStringGrid::ShowRowCountChange()
 {
-    const auto [first, last] = std::exchange(m_changedRows, NoChangedRows);
+    const auto [first, last] = std::exchange(d->changedRows, TStringGridPrivate::NoChangedRows);
     const int topBefore = TopRow();
     updateGeometries();
     if (TopRow() != topBefore) { // rows taken away from beneath the view
@@ -477,7 +492,7 @@ void TStringGrid::KeepCurrentCellOnANormalRow()
 {
     if (currentIndex().isValid() && currentIndex().row() >= FixedRows())
         return;
-    const QModelIndex first = m_model->index(FixedRows(), 0);
+    const QModelIndex first = d->model->index(FixedRows(), 0);
     if (first.isValid())
         selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
 }

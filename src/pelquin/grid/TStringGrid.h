@@ -7,13 +7,12 @@
 
 #include <QAbstractItemView>
 
-#include <climits>
-#include <utility>
+#include <memory>
 
 namespace pelquin {
 
-class StringGridModel;
 struct StringGridRows;
+struct TStringGridPrivate;
 
 /// A grid of text cells: fixed rows on top drawn in button face that never scroll, normal rows
 /// that scroll beneath them a whole row at a time, one cell selected at a time and only ever on a
@@ -56,6 +55,7 @@ class PELQUIN_KIT_EXPORT TStringGrid : public QAbstractItemView,
 public:
     /// A grid of no rows and no columns, a child of \p parent.
     explicit TStringGrid(QWidget *parent = nullptr);
+    ~TStringGrid() override;
 
     /** @{ */
     /// The columns; a negative count is refused and the grid keeps what it had.
@@ -75,12 +75,12 @@ public:
     /** @} */
     /** @{ */
     /// Every row's height, in pixels.
-    int DefaultRowHeight() const { return m_rowHeight; }
+    int DefaultRowHeight() const;
     void setDefaultRowHeight(int height);
     /** @} */
     /** @{ */
     /// Every column's width, in pixels.
-    int DefaultColWidth() const { return m_colWidth; }
+    int DefaultColWidth() const;
     void setDefaultColWidth(int width);
     /** @} */
 
@@ -167,18 +167,7 @@ private:
     void KeepCurrentCellOnANormalRow();
     void NotifyShapeChanges();
 
-    static constexpr std::pair<int, int> NoChangedRows{INT_MAX, INT_MIN};
-
-    StringGridModel *m_model;
-    int m_rowHeight = 24;
-    int m_colWidth = 64;
-    std::pair<int, int> m_changedRows = NoChangedRows; // rows [first, last) since the last layout
-    bool m_updatingGeometries = false;
-    bool m_mouseDown = false; // a press on a cell, until its release
-    // The shape last told of: the model changes it from more places than the setters.
-    int m_toldColumns = 0;
-    int m_toldRows = 0;
-    int m_toldFixedRows = 0;
+    std::unique_ptr<TStringGridPrivate> const d;
 };
 
 } // namespace pelquin

@@ -113,7 +113,7 @@ private Q_SLOTS:
     {
         QTest::mouseMove(m_form->btnAsk, QPoint(20, 10));
         QTRY_VERIFY(m_form->BalloonHint1->isVisible());
-        QCOMPARE(m_form->BalloonHint1->Title(), QStringLiteral("Opens a task dialog"));
+        QCOMPARE(m_form->BalloonHint1->accessibleName(), QStringLiteral("Opens a task dialog"));
     }
 
 private:
@@ -180,7 +180,8 @@ private Q_SLOTS:
     {
         QTest::mouseMove(m_form->edtName, QPoint(20, 10));
         QTRY_VERIFY(m_form->BalloonHint1->isVisible());
-        QCOMPARE(m_form->BalloonHint1->Title(), QStringLiteral("The name the demo greets you by"));
+        QCOMPARE(m_form->BalloonHint1->accessibleName(),
+                 QStringLiteral("The name the demo greets you by"));
     }
 
     void movesTheBarWithTheSlider()

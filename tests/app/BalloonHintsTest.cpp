@@ -1,3 +1,4 @@
+#include "pelquin/hints/TBalloonHint_p.h"
 #include "support/MainWindowFixture.h"
 #include "support/StaysAbsent.h"
 
@@ -34,17 +35,18 @@ TEST_F(BalloonHints, appearsAtThePointerAfterTheDelayAndGoesWhenThePointerLeaves
     EXPECT_FALSE(balloon->isVisible()) << "shown before its delay";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, Generous));
-    EXPECT_EQ(balloon->Title(), HintOf(form().Button1));
-    EXPECT_TRUE(balloon->DrawnAsBalloon());
-    EXPECT_EQ(balloon->geometry().topLeft() + balloon->Placement().stemTip, QCursor::pos());
+    EXPECT_EQ(BalloonData(*balloon).title, HintOf(form().Button1));
+    EXPECT_TRUE(BalloonData(*balloon).asBalloon);
+    EXPECT_EQ(balloon->geometry().topLeft() + BalloonData(*balloon).placement.stemTip,
+              QCursor::pos());
     EXPECT_FALSE(balloon->isActiveWindow());
     EXPECT_EQ(QApplication::focusWidget(), form().Button1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->Opacity() == 1.0; }, Generous));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return BalloonData(*balloon).opacity == 1.0; }, Generous));
 
     // Straight onto another hinted control: replaced at once, no new delay.
     QTest::mouseMove(form().CheckBox1, QPoint(10, 8));
     EXPECT_TRUE(balloon->isVisible());
-    EXPECT_EQ(balloon->Title(), HintOf(form().CheckBox1));
+    EXPECT_EQ(BalloonData(*balloon).title, HintOf(form().CheckBox1));
 
     QTest::mouseMove(&form(), QPoint(250, 60)); // empty space
     EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }, Generous));
@@ -77,8 +79,8 @@ TEST_F(BalloonHints, aPointerThatArrivesWithoutMovingGetsItsBalloonWhereItCameIn
     QApplication::sendEvent(form().Button2, &enter);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, Generous));
-    EXPECT_EQ(balloon->Title(), HintOf(form().Button2));
-    EXPECT_EQ(balloon->geometry().topLeft() + balloon->Placement().stemTip, arrival);
+    EXPECT_EQ(BalloonData(*balloon).title, HintOf(form().Button2));
+    EXPECT_EQ(balloon->geometry().topLeft() + BalloonData(*balloon).placement.stemTip, arrival);
 }
 
 // The times the balloon holds are the ones in force, also when they change after start-up. The
@@ -91,7 +93,7 @@ TEST_F(BalloonHints, theStoredDelayAndHideAfterAreTheOnesInForce)
     QTest::mouseMove(form().Button1, QPoint(20, 10));
     EXPECT_TRUE(support::StaysAbsentFor([&] { return balloon->isVisible(); }, 900ms))
         << "shown before the new delay";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->Opacity() == 1.0; }, Generous));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return BalloonData(*balloon).opacity == 1.0; }, Generous));
     EXPECT_TRUE(support::StaysAbsentFor([&] { return !balloon->isVisible(); }, 700ms))
         << "gone before the new hide-after time";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }, 1500))
@@ -105,8 +107,8 @@ TEST_F(BalloonHints, theStandardStyleShowsThePlainBoxAlsoWithVisualStyles)
     QTest::mouseMove(&form(), QPoint(250, 60)); // from empty space, whatever the last test left
     QTest::mouseMove(form().Button1, QPoint(20, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); }, Generous));
-    EXPECT_FALSE(balloon->DrawnAsBalloon());
-    EXPECT_EQ(balloon->Opacity(), 1.0) << "the plain box faded in";
+    EXPECT_FALSE(BalloonData(*balloon).asBalloon);
+    EXPECT_EQ(BalloonData(*balloon).opacity, 1.0) << "the plain box faded in";
     QTest::mouseMove(&form(), QPoint(250, 60)); // empty space
     EXPECT_TRUE(QTest::qWaitFor([&] { return !balloon->isVisible(); }, Generous));
 }
@@ -127,7 +129,7 @@ TEST_F(BalloonHints, anOpenBalloonRendersToAScreenshot)
 {
     pelquin::TBalloonHint *balloon = form().BalloonHint1;
     QTest::mouseMove(form().TrackBar1, QPoint(40, 20));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->Opacity() == 1.0; }, Generous));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return BalloonData(*balloon).opacity == 1.0; }, Generous));
 
     // The window with the balloon drawn over it where it stands on the screen.
     const QPixmap window = form().grab();

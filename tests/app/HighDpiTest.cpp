@@ -1,3 +1,4 @@
+#include "pelquin/hints/TBalloonHint_p.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
 
@@ -45,7 +46,8 @@ TEST_F(HighDpi, theBalloonAndTheTaskDialogDrawAtTheScreensRatio)
     // tracking goes astray on a scaled screen.
     form().BalloonHint1->ShowHint(form().Button1->property("Hint").toString(),
                                   form().Button1->mapToGlobal(QPoint(20, 10)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form().BalloonHint1->Opacity() == 1.0; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return BalloonData(*form().BalloonHint1).opacity == 1.0; }, 3000));
     ExpectDrawnAtTheScreensRatio(*form().BalloonHint1, QStringLiteral("high-dpi-balloon"));
 
     ModalWatcher watcher([](QWidget *dialog) {

@@ -1,3 +1,4 @@
+#include "pelquin/hints/TBalloonHint_p.h"
 #include "support/FixedClock.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalWatcher.h"
@@ -57,7 +58,8 @@ TEST(WindowWalkthrough, everyControlOnceThenClose)
     // its time is up). The waits are long because valgrind slows everything down.
     const int generous = 30'000;
     QTest::mouseMove(form->Button2, QPoint(10, 10));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->BalloonHint1->Opacity() == 1.0; }, generous));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return BalloonData(*form->BalloonHint1).opacity == 1.0; }, generous));
     QTest::mouseMove(form->CheckBox1, QPoint(10, 8));
     QTest::mouseMove(form.get(), QPoint(250, 60));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->BalloonHint1->isVisible(); }, generous));

@@ -1,4 +1,4 @@
-#include "BalloonPlacement.h"
+#include "BalloonPlacement_p.h"
 
 #include <algorithm>
 

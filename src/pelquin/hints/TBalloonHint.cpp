@@ -1,4 +1,5 @@
 #include "TBalloonHint.h"
+#include "TBalloonHint_p.h"
 
 #include "pelquin/look/VisualStyles_p.h"
 #include "pelquin/platform/AccessibleState_p.h"
@@ -87,7 +88,8 @@ void TellShownAnew(TBalloonHint *balloon)
 
 TBalloonHint::TBalloonHint(QWidget *parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                          Qt::WindowTransparentForInput)
+                          Qt::WindowTransparentForInput),
+      d(std::make_unique<TBalloonHintPrivate>())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -98,33 +100,50 @@ TBalloonHint::TBalloonHint(QWidget *parent)
         return true;
     }();
     Q_UNUSED(readable)
-    m_fade.setDuration(FadeMs);
-    connect(&m_fade, &QVariantAnimation::valueChanged, this,
+    d->fade.setDuration(FadeMs);
+    connect(&d->fade, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { SetOpacity(value.toReal()); });
-    connect(&m_fade, &QVariantAnimation::finished, this, &TBalloonHint::FadeFinished);
+    connect(&d->fade, &QVariantAnimation::finished, this, &TBalloonHint::FadeFinished);
+}
+
+TBalloonHint::~TBalloonHint() = default;
+
+int TBalloonHint::Delay() const
+{
+    return d->delay;
+}
+
+int TBalloonHint::HideAfter() const
+{
+    return d->hideAfter;
+}
+
+TBalloonHint::BalloonHintStyle TBalloonHint::Style() const
+{
+    return d->style;
 }
 
 void TBalloonHint::setDelay(int ms)
 {
-    if (ms == m_delay)
+    if (ms == d->delay)
         return;
-    m_delay = ms;
+    d->delay = ms;
     Q_EMIT DelayChanged();
 }
 
 void TBalloonHint::setHideAfter(int ms)
 {
-    if (ms == m_hideAfter)
+    if (ms == d->hideAfter)
         return;
-    m_hideAfter = ms;
+    d->hideAfter = ms;
     Q_EMIT HideAfterChanged();
 }
 
 void TBalloonHint::setStyle(BalloonHintStyle style)
 {
-    if (style == m_style)
+    if (style == d->style)
         return;
-    m_style = style;
+    d->style = style;
     Q_EMIT StyleChanged();
 }
 
@@ -133,7 +152,7 @@ QRect TBalloonHint::TextRect() const
     QFont bold = font();
     bold.setBold(true);
     return QFontMetrics(bold).boundingRect(QRect(0, 0, MaxTextWidth, 10'000), Qt::TextWordWrap,
-                                           m_title);
+                                           d->title);
 }
 
 QSize TBalloonHint::BodySize() const
@@ -144,37 +163,38 @@ QSize TBalloonHint::BodySize() const
 void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
 {
     // A balloon still up that moves on to another control is another tool tip to a screen reader.
-    const bool retitled = isVisible() && title != m_title;
-    m_title = title;
+    const bool retitled = isVisible() && title != d->title;
+    d->title = title;
     setAccessibleName(title); // what a screen reader reads out when the pop-up appears
-    m_asBalloon = m_style == bhsBalloon && VisualStylesEnabled();
-    m_placement = PlaceBalloon(pointer, BodySize(), PopupArea(parentWidget(), pointer),
-                               m_asBalloon ? StemHeight : ClassicGap, m_asBalloon ? StemInset : 0);
-    const bool above = m_placement.above;
+    d->asBalloon = d->style == bhsBalloon && VisualStylesEnabled();
+    d->placement =
+        PlaceBalloon(pointer, BodySize(), PopupArea(parentWidget(), pointer),
+                     d->asBalloon ? StemHeight : ClassicGap, d->asBalloon ? StemInset : 0);
+    const bool above = d->placement.above;
     // The plain box keeps clear of the pointer: under it, the control would lose the pointer.
-    const QRect target = m_asBalloon ? m_placement.window
-                                     : m_placement.window.adjusted(0, above ? 0 : ClassicGap, 0,
-                                                                   above ? -ClassicGap : 0);
+    const QRect target = d->asBalloon ? d->placement.window
+                                      : d->placement.window.adjusted(0, above ? 0 : ClassicGap, 0,
+                                                                     above ? -ClassicGap : 0);
     if (isVisible() && geometry() != target && !ShownPopupsMove())
         hide();
     setGeometry(target);
-    if (m_asBalloon)
-        setMask(QRegion(BalloonPath(rect(), m_placement).toFillPolygon().toPolygon()));
+    if (d->asBalloon)
+        setMask(QRegion(BalloonPath(rect(), d->placement).toFillPolygon().toPolygon()));
     else
         clearMask();
 
-    m_fade.stop();
-    m_fadingOut = false;
+    d->fade.stop();
+    d->fadingOut = false;
     if (retitled && isVisible())
         TellShownAnew(this);
     show();
     raise();
     update();
-    if (m_asBalloon) {
-        m_fade.setStartValue(0.0);
-        m_fade.setEndValue(1.0);
+    if (d->asBalloon) {
+        d->fade.setStartValue(0.0);
+        d->fade.setEndValue(1.0);
         SetOpacity(0);
-        m_fade.start();
+        d->fade.start();
     } else {
         SetOpacity(1);
         Q_EMIT FullyVisible();
@@ -183,29 +203,29 @@ void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
 
 void TBalloonHint::HideHint()
 {
-    if (!isVisible() || m_fadingOut)
+    if (!isVisible() || d->fadingOut)
         return;
-    m_fade.stop();
-    if (!m_asBalloon) {
+    d->fade.stop();
+    if (!d->asBalloon) {
         hide();
         return;
     }
-    m_fadingOut = true;
-    m_fade.setStartValue(m_opacity);
-    m_fade.setEndValue(0.0);
-    m_fade.start();
+    d->fadingOut = true;
+    d->fade.setStartValue(d->opacity);
+    d->fade.setEndValue(0.0);
+    d->fade.start();
 }
 
 void TBalloonHint::HideHintAtOnce()
 {
-    m_fade.stop();
-    m_fadingOut = false;
+    d->fade.stop();
+    d->fadingOut = false;
     hide();
 }
 
 void TBalloonHint::SetOpacity(qreal opacity)
 {
-    m_opacity = opacity;
+    d->opacity = opacity;
     if (WindowOpacityShows())
         setWindowOpacity(opacity);
     else
@@ -214,8 +234,8 @@ void TBalloonHint::SetOpacity(qreal opacity)
 
 void TBalloonHint::FadeFinished()
 {
-    if (m_fadingOut) {
-        m_fadingOut = false;
+    if (d->fadingOut) {
+        d->fadingOut = false;
         hide();
     } else {
         Q_EMIT FullyVisible();
@@ -239,17 +259,17 @@ void TBalloonHint::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!WindowOpacityShows())
-        painter.setOpacity(m_opacity);
+        painter.setOpacity(d->opacity);
     QRect text;
-    if (m_asBalloon) {
+    if (d->asBalloon) {
         painter.setRenderHint(QPainter::Antialiasing);
         QLinearGradient fill(0, 0, 0, height());
         fill.setColorAt(0, BalloonTop);
         fill.setColorAt(1, BalloonBottom);
         painter.setPen(QPen(BalloonBorder, 1));
         painter.setBrush(fill);
-        painter.drawPath(BalloonPath(rect(), m_placement));
-        text = TextRect().translated(Padding, Padding + (m_placement.above ? 0 : StemHeight));
+        painter.drawPath(BalloonPath(rect(), d->placement));
+        text = TextRect().translated(Padding, Padding + (d->placement.above ? 0 : StemHeight));
     } else {
         painter.fillRect(rect(), ClassicBackground);
         painter.setPen(Qt::black);
@@ -259,8 +279,8 @@ void TBalloonHint::paintEvent(QPaintEvent *)
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
-    painter.setPen(m_asBalloon ? BalloonText : QColor(Qt::black));
-    painter.drawText(text, Qt::TextWordWrap, m_title);
+    painter.setPen(d->asBalloon ? BalloonText : QColor(Qt::black));
+    painter.drawText(text, Qt::TextWordWrap, d->title);
 }
 
 } // namespace pelquin

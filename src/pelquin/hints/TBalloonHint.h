@@ -2,12 +2,13 @@
 
 #include "pelquin/KitExport.h"
 
-#include "BalloonPlacement.h"
-
-#include <QVariantAnimation>
 #include <QWidget>
 
+#include <memory>
+
 namespace pelquin {
+
+struct TBalloonHintPrivate;
 
 /// The pop-up of a hint: a balloon with a stem pointing at the mouse pointer that fades in and
 /// out, or a plain pale yellow rectangle that simply appears and disappears when visual styles are
@@ -38,21 +39,22 @@ public:
 
     /// A hidden balloon; \p parent is the form whose controls it serves.
     explicit TBalloonHint(QWidget *parent = nullptr);
+    ~TBalloonHint() override;
 
     /** @{ */
     /// How long the pointer rests on a control before its balloon shows, in milliseconds.
-    int Delay() const { return m_delay; }
+    int Delay() const;
     void setDelay(int ms);
     /** @} */
     /** @{ */
     /// How long a balloon stays once fully visible, in milliseconds; 0 or less (the default, -1)
     /// keeps it up until the pointer leaves the control.
-    int HideAfter() const { return m_hideAfter; }
+    int HideAfter() const;
     void setHideAfter(int ms);
     /** @} */
     /** @{ */
     /// How the balloon is drawn from its next showing on; bhsBalloon unless set.
-    BalloonHintStyle Style() const { return m_style; }
+    BalloonHintStyle Style() const;
     void setStyle(BalloonHintStyle style);
     /** @} */
     /// QWidget::setStyle(), which the property's setter would otherwise hide.
@@ -66,15 +68,6 @@ public:
     void HideHint();
     /// Gone before the call returns, fading or not.
     void HideHintAtOnce();
-
-    /// The text last shown.
-    QString Title() const { return m_title; }
-    /// Whether it was last drawn as a balloon rather than a plain rectangle.
-    bool DrawnAsBalloon() const { return m_asBalloon; }
-    /// Where it was last placed.
-    const BalloonPlacement &Placement() const { return m_placement; }
-    /// How much of the balloon shows, from 0 while it starts fading in to 1.
-    qreal Opacity() const { return m_opacity; }
 
 Q_SIGNALS:
     /// The balloon has faded in completely, or shown as a plain rectangle.
@@ -100,15 +93,9 @@ private:
     QSize BodySize() const;
     QRect TextRect() const;
 
-    int m_delay = 500;
-    int m_hideAfter = -1;
-    BalloonHintStyle m_style = bhsBalloon;
-    QString m_title;
-    bool m_asBalloon = true;
-    bool m_fadingOut = false;
-    qreal m_opacity = 0;
-    BalloonPlacement m_placement{};
-    QVariantAnimation m_fade;
+    // The kit's tests read what the balloon showed, and how, through its private data.
+    friend const TBalloonHintPrivate &BalloonData(const TBalloonHint &balloon);
+    std::unique_ptr<TBalloonHintPrivate> const d;
 };
 
 } // namespace pelquin

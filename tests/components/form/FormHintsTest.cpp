@@ -6,6 +6,7 @@
 #include "pelquin/controls/TCheckBox.h"
 #include "pelquin/form/StandardClasses.h"
 #include "pelquin/hints/TBalloonHint.h"
+#include "pelquin/hints/TBalloonHint_p.h"
 #include "pelquin/layout/ClassRegistry.h"
 
 #include <gtest/gtest.h>
@@ -74,13 +75,14 @@ TEST(FormHints, aControlMadeInCodeGetsTheBalloonByOneCall)
     QTest::mouseMove(&form, QPoint(150, 80)); // from empty space
     QTest::mouseMove(box, QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitFor([&] { return balloon->isVisible(); })) << "no balloon";
-    EXPECT_EQ(balloon->Title(), QStringLiteral("a hint given in code"));
+    EXPECT_EQ(BalloonData(*balloon).title, QStringLiteral("a hint given in code"));
     // A screen reader reads it as the tool tip it is.
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(balloon);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->role(), QAccessible::ToolTip);
     EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("a hint given in code"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return balloon->Opacity() == 1.0; })) << "never faded in";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return BalloonData(*balloon).opacity == 1.0; }))
+        << "never faded in";
     EXPECT_TRUE(support::StaysAbsentFor([&] { return !balloon->isVisible(); },
                                         std::chrono::milliseconds(100)));
 }

@@ -1,4 +1,4 @@
-#include "pelquin/hints/BalloonPlacement.h"
+#include "pelquin/hints/BalloonPlacement_p.h"
 
 #include "support/RowName.h"
 

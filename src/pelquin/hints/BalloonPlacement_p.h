@@ -1,7 +1,5 @@
 #pragma once
 
-#include "pelquin/KitExport.h"
-
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -20,7 +18,7 @@ struct BalloonPlacement
 /// Places a pop-up whose body has the given size so that its stem touches the pointer: below and
 /// to the right of the pointer where that fits on the screen, flipped above or to the left where
 /// it does not.
-PELQUIN_KIT_EXPORT BalloonPlacement PlaceBalloon(QPoint pointer, QSize body, QRect screen,
-                                                 int stemHeight, int stemInset);
+BalloonPlacement PlaceBalloon(QPoint pointer, QSize body, QRect screen, int stemHeight,
+                              int stemInset);
 
 } // namespace pelquin

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 /// How a control keeps its place when its window is resized: the Anchors and Align properties any
 /// control of a layout may carry. Registered with Qt's meta-object system so that a layout's
 /// values are checked by name when it is read.
@@ -26,44 +28,60 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(pelquin::Anchoring::Anchors)
 
 namespace pelquin {
 
-/// The Anchors and Align a control of a form carries. `Control` is the control's own class, which
-/// declares the two as Qt properties with their change signals, so that Qt Designer offers them
-/// for editing and a program's bindings hear of a change:
+struct AnchorableBasePrivate;
+
+/// Where a control keeps its Anchors and Align, for pelquin::Anchorable, which gives them their
+/// setters and change signals.
+class PELQUIN_KIT_EXPORT AnchorableBase
+{
+public:
+    /// The window edges the control keeps its design distance to; akLeft | akTop unless set.
+    Anchoring::Anchors Anchors() const;
+    /// The window edge the control spans; alNone unless set.
+    Anchoring::Align Align() const;
+
+protected:
+    AnchorableBase();
+    ~AnchorableBase();
+    AnchorableBase(const AnchorableBase &) = delete;
+    AnchorableBase &operator=(const AnchorableBase &) = delete;
+
+    /// Keeps \p anchors; whether they differ from those kept before.
+    bool StoreAnchors(Anchoring::Anchors anchors);
+    /// Keeps \p align; whether it differs from the one kept before.
+    bool StoreAlign(Anchoring::Align align);
+
+private:
+    std::unique_ptr<AnchorableBasePrivate> const d;
+};
+
+/// The Anchors and Align a control of a form carries. `Control` is the control's own class,
+/// which declares the two as Qt properties with their change signals, so that Qt Designer offers
+/// them for editing and a program's bindings hear of a change:
 ///     Q_PROPERTY(pelquin::Anchoring::Anchors Anchors READ Anchors WRITE setAnchors
 ///                NOTIFY AnchorsChanged)
 ///     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE setAlign NOTIFY AlignChanged)
 ///     Q_SIGNALS: void AnchorsChanged(); void AlignChanged();
 /// A form's layout sets them from its file and keeps the control in place by them.
-template <class Control> class Anchorable
+template <class Control> class Anchorable : public AnchorableBase
 {
 public:
-    /// The window edges the control keeps its design distance to; akLeft | akTop unless set.
-    Anchoring::Anchors Anchors() const { return m_anchors; }
     /// Sets Anchors() and emits the control's AnchorsChanged() if it changes.
     void setAnchors(Anchoring::Anchors anchors)
     {
-        if (anchors == m_anchors)
-            return;
-        m_anchors = anchors;
-        Q_EMIT Self().AnchorsChanged();
+        if (StoreAnchors(anchors))
+            Q_EMIT Self().AnchorsChanged();
     }
 
-    /// The window edge the control spans; alNone unless set.
-    Anchoring::Align Align() const { return m_align; }
     /// Sets Align() and emits the control's AlignChanged() if it changes.
     void setAlign(Anchoring::Align align)
     {
-        if (align == m_align)
-            return;
-        m_align = align;
-        Q_EMIT Self().AlignChanged();
+        if (StoreAlign(align))
+            Q_EMIT Self().AlignChanged();
     }
 
 private:
     Control &Self() { return static_cast<Control &>(*this); }
-
-    Anchoring::Anchors m_anchors = Anchoring::akLeft | Anchoring::akTop;
-    Anchoring::Align m_align = Anchoring::alNone;
 };
 
 } // namespace pelquin

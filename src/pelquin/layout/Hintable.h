@@ -1,8 +1,40 @@
 #pragma once
 
+#include "pelquin/KitExport.h"
+
 #include <QString>
 
+#include <memory>
+
 namespace pelquin {
+
+struct HintableBasePrivate;
+
+/// Where a control keeps its Hint and ShowHint, for pelquin::Hintable, which gives them their
+/// setters and change signals.
+class PELQUIN_KIT_EXPORT HintableBase
+{
+public:
+    /// The hint is also the control's accessible description, which a screen reader reads out
+    /// after its name.
+    QString Hint() const;
+    /// Whether the control shows its hint while its form shows hints; true unless turned off.
+    bool ShowHint() const;
+
+protected:
+    HintableBase();
+    ~HintableBase();
+    HintableBase(const HintableBase &) = delete;
+    HintableBase &operator=(const HintableBase &) = delete;
+
+    /// Keeps \p hint; whether it differs from the one kept before.
+    bool StoreHint(const QString &hint);
+    /// Keeps \p show; whether it differs from the one kept before.
+    bool StoreShowHint(bool show);
+
+private:
+    std::unique_ptr<HintableBasePrivate> const d;
+};
 
 /// The Hint and ShowHint every control of a form carries. `Control` is the control's own class,
 /// which declares the two as Qt properties with their change signals, so that a layout, Qt
@@ -12,38 +44,28 @@ namespace pelquin {
 ///     Q_SIGNALS: void HintChanged(); void ShowHintChanged();
 /// A form shows the hint in the balloon the control names as its CustomHint, or the one
 /// TForm::AttachHint() gives it.
-template <class Control> class Hintable
+template <class Control> class Hintable : public HintableBase
 {
 public:
-    /// The hint is also the control's accessible description, which a screen reader reads out
-    /// after its name.
-    QString Hint() const { return m_hint; }
-    /// Sets Hint() and emits the control's HintChanged() if it changes.
+    /// Sets Hint() and the accessible description, and emits the control's HintChanged() if it
+    /// changes.
     void setHint(const QString &hint)
     {
-        if (hint == m_hint)
+        if (!StoreHint(hint))
             return;
-        m_hint = hint;
         Self().setAccessibleDescription(hint);
         Q_EMIT Self().HintChanged();
     }
 
-    /// Whether the control shows its hint while its form shows hints; true unless turned off.
-    bool ShowHint() const { return m_showHint; }
     /// Sets ShowHint() and emits the control's ShowHintChanged() if it changes.
     void setShowHint(bool show)
     {
-        if (show == m_showHint)
-            return;
-        m_showHint = show;
-        Q_EMIT Self().ShowHintChanged();
+        if (StoreShowHint(show))
+            Q_EMIT Self().ShowHintChanged();
     }
 
 private:
     Control &Self() { return static_cast<Control &>(*this); }
-
-    QString m_hint;
-    bool m_showHint = true;
 };
 
 } // namespace pelquin

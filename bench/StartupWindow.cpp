@@ -8,7 +8,7 @@ int main(int argc, char *argv[])
 {
     pelquin::TApplication application(argc, argv, pelquin::TApplication::CommandLine::Ignored);
     application.Initialize();
-    application.MainFormOnTaskBar = true;
+    application.setMainFormOnTaskBar(true);
     application.CreateForm(frmPelquinMagicMain);
     FirstPaint firstPaint(*frmPelquinMagicMain);
     return application.Run();

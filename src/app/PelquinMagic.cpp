@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     // desktop entry whose id is the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELQUIN_APP_ID));
     application.Initialize();
-    application.MainFormOnTaskBar = true;
+    application.setMainFormOnTaskBar(true);
     try {
         application.CreateForm(frmPelquinMagicMain);
     } catch (const std::exception &error) {

@@ -84,6 +84,16 @@ QString TApplication::Title() const
     return d->title;
 }
 
+bool TApplication::MainFormOnTaskBar() const
+{
+    return d->mainFormOnTaskBar;
+}
+
+void TApplication::setMainFormOnTaskBar(bool onTaskBar)
+{
+    d->mainFormOnTaskBar = onTaskBar;
+}
+
 TForm *TApplication::MainForm() const
 {
     return d->mainForm;

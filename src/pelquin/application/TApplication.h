@@ -42,9 +42,13 @@ public:
     /// Does nothing: everything is set up by the constructor. For a main() that calls it before
     /// it creates the forms.
     void Initialize() {}
-    /// Has no effect: under Qt the main form is a top-level window with a task-bar entry of its
-    /// own whatever this says.
-    bool MainFormOnTaskBar = false;
+    /** @{ */
+    /// Whether the main form has a task-bar entry of its own; false unless set. Setting it has
+    /// no effect: under Qt the main form is a top-level window with an entry of its own whatever
+    /// this says.
+    bool MainFormOnTaskBar() const;
+    void setMainFormOnTaskBar(bool onTaskBar);
+    /** @} */
 
     /// Creates a form owned by the application; the first one created becomes the main form.
     template <class Form> void CreateForm(Form *&reference)

@@ -22,6 +22,7 @@ struct TApplicationPrivate
     QString title;
     QPointer<TForm> mainForm;
     std::vector<QPointer<TForm>> forms;
+    bool mainFormOnTaskBar = false;
 };
 
 } // namespace pelquin

@@ -30,14 +30,14 @@ class PELQUIN_KIT_EXPORT TStringGrid : public QAbstractItemView,
                                        public Hintable<TStringGrid>
 {
     Q_OBJECT
-    /// The window edges the control keeps its distance to (Anchorable::Anchors()).
+    /// The window edges the control keeps its distance to (AnchorableBase::Anchors()).
     Q_PROPERTY(
         pelquin::Anchoring::Anchors Anchors READ Anchors WRITE setAnchors NOTIFY AnchorsChanged)
-    /// The window edge the control spans (Anchorable::Align()).
+    /// The window edge the control spans (AnchorableBase::Align()).
     Q_PROPERTY(pelquin::Anchoring::Align Align READ Align WRITE setAlign NOTIFY AlignChanged)
-    /// The control's hint, shown in its balloon (Hintable::Hint()).
+    /// The control's hint, shown in its balloon (HintableBase::Hint()).
     Q_PROPERTY(QString Hint READ Hint WRITE setHint NOTIFY HintChanged)
-    /// Whether the control shows its hint (Hintable::ShowHint()).
+    /// Whether the control shows its hint (HintableBase::ShowHint()).
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint NOTIFY ShowHintChanged)
     /// The columns (ColCount()).
     Q_PROPERTY(int ColCount READ ColCount WRITE setColCount NOTIFY ColCountChanged)

@@ -120,10 +120,11 @@ bool TForm::event(QEvent *event)
 void TForm::CompleteBuiltForm()
 {
     d->complete = true;
-    // As the layout builder keeps them: the form always has its anchor layout, unless uic gave
-    // it a Qt layout, and a plain container one where a control in it needs it.
+    // An anchor layout where a control needs one and its container has no Qt layout. Unlike a
+    // loaded form's, the form itself gets one only then, so that code of its own may still give
+    // it a layout once it shows.
     if (!layout())
-        AnchorChildren(*this, true);
+        AnchorChildren(*this, false);
     for (QWidget *container : findChildren<QWidget *>())
         if (!container->isWindow() && !container->layout())
             AnchorChildren(*container, false);

@@ -24,8 +24,10 @@ class TButton;
 /// Designer and compiled through AUTOUIC: `ui.setupUi(this)` in the derived form's constructor),
 /// or by code of its own. Such a form is completed when it is first polished, just before it
 /// first shows: its anchored controls keep their places from where they stand then, at the
-/// form's size then, and each control shows the balloon its CustomHint names. It then behaves as
-/// one its layout built.
+/// form's size then, and each control shows the balloon its CustomHint names (a name that no
+/// balloon of the form has is a warning). It then behaves as one its layout built. A form none of
+/// whose controls is anchored otherwise than to the left and the top is given no layout, and
+/// takes one of its own at any time.
 ///
 /// Every way of closing the form asks it first (OnCloseQuery, closeEvent()): a button's
 /// ModalResult, Enter and Esc on the default and cancel buttons, the close box and close().

@@ -408,8 +408,6 @@ bool TStringGrid::OnANormalRow(QPoint point) const
     return index.isValid() && index.row() >= FixedRows();
 }
 
-// The mouse picks cells on normal rows only: a press on a fixed row or below the last row, or a
-// drag onto one, leaves the current cell where it is.
 void TStringGrid::mousePressEvent(QMouseEvent *event)
 {
     if (OnANormalRow(event->position().toPoint())) {

@@ -102,8 +102,8 @@ public:
     int LeftCol() const;
 
     /** @{ */
-    /// QAbstractItemView's geometry, answered by arithmetic over uniform rows and columns
-    /// over uniform rows: no row is walked.
+    /// QAbstractItemView's geometry, answered by arithmetic over uniform rows and columns: no
+    /// row is walked.
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;

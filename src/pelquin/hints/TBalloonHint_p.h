@@ -22,7 +22,7 @@ struct TBalloonHintPrivate
     QVariantAnimation fade;
 };
 
-/// What \p balloon holds: what it showed last, and how, for the kit's tests.
+// What \p balloon holds: what it showed last, and how, for the kit's tests.
 inline const TBalloonHintPrivate &BalloonData(const TBalloonHint &balloon)
 {
     return *balloon.d;

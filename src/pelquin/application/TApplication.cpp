@@ -2,7 +2,7 @@
 #include "TApplication_p.h"
 
 #include "pelquin/dialogs/MessageBox.h"
-#include "pelquin/runtime/RunHandler.h"
+#include "pelquin/runtime/ErrorReport.h"
 
 #include <QDir>
 #include <QFile>

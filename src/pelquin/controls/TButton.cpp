@@ -3,7 +3,7 @@
 
 #include "EnterKey_p.h"
 #include "ModalResultTarget.h"
-#include "pelquin/runtime/RunHandler.h"
+#include "pelquin/runtime/ErrorReport.h"
 
 #include <QKeyEvent>
 

@@ -3,7 +3,7 @@
 
 #include "pelquin/look/ReadableColour_p.h"
 #include "pelquin/look/VisualStyles_p.h"
-#include "pelquin/runtime/RunHandler.h"
+#include "pelquin/runtime/ErrorReport.h"
 
 #include <QEvent>
 

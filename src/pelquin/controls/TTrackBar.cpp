@@ -1,6 +1,6 @@
 #include "TTrackBar.h"
 
-#include "pelquin/runtime/RunHandler.h"
+#include "pelquin/runtime/ErrorReport.h"
 
 #include <QApplication>
 #include <QProxyStyle>

@@ -7,7 +7,7 @@
 #include "pelquin/layout/FormLoader_p.h"
 #include "pelquin/platform/ModalActivation_p.h"
 #include "pelquin/platform/WindowPlacement_p.h"
-#include "pelquin/runtime/RunHandler.h"
+#include "pelquin/runtime/ErrorReport.h"
 
 #include "pelquin/controls/EnterKey_p.h"
 #include "pelquin/controls/TButton.h"

@@ -4,7 +4,7 @@
 #include "support/ModalWatcher.h"
 #include "support/RowName.h"
 
-#include "pelquin/runtime/RunHandler.h"
+#include "pelquin/runtime/ErrorReport.h"
 
 #include "pelquin/core/Exception.h"
 #include "pelquin/core/ModalResult.h"

@@ -1,7 +1,7 @@
 #include "support/ScopedSource.h"
 
 #include "pelquin/core/Exception.h"
-#include "pelquin/runtime/RunHandler.h"
+#include "pelquin/runtime/ErrorReport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RunHandler.h"
+#include "ErrorReport.h"
 
 #include "pelquin/core/Replaceable_p.h"
 

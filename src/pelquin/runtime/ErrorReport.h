@@ -7,8 +7,10 @@
 
 namespace pelquin {
 
+// Where an error that the program's own code raises in an event handler goes: the error report.
+
 /// Runs a piece of the program's own code called from an event: an error it raises goes to the
-/// error report here, so it never unwinds through Qt's event loop.
+/// error report, so it never unwinds through Qt's event loop.
 PELQUIN_KIT_EXPORT void RunHandler(const std::function<void()> &handler);
 
 /// Where RunHandler() sends an error that a handler raised.

@@ -1,7 +1,12 @@
-// One application object for the whole test executable, created the way the program creates it.
-// Any warning Qt prints during a test fails that test: it nearly always means a broken binding.
+// One application object for the whole test executable: the kit's, created the way the program
+// creates it, or for a part below it Qt's own. Any warning Qt prints during a test fails that
+// test: it nearly always means a broken binding.
 
+#ifdef PELQUIN_TEST_MAIN_TAPPLICATION
 #include "pelquin/application/TApplication.h"
+#else
+#include <QApplication>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -67,7 +72,11 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]).starts_with(ratioOption))
             qputenv("QT_SCALE_FACTOR", argv[i] + ratioOption.size());
+#ifdef PELQUIN_TEST_MAIN_TAPPLICATION
     pelquin::TApplication application(argc, argv, pelquin::TApplication::CommandLine::Ignored);
+#else
+    QApplication application(argc, argv);
+#endif
     qInstallMessageHandler(RecordWarnings);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnWarnings);
     return RUN_ALL_TESTS();

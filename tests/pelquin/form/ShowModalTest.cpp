@@ -208,6 +208,21 @@ TEST(CloseQueryModeless, theCloseBoxAsksAndAnErrorInTheHandlerKeepsTheFormUp)
 }
 
 // A button without a result leaves the form up: its handler runs and the form goes on.
+// Enter and Esc reach a form's buttons only where one is its default or its cancel button.
+TEST(ShowModalButtons, enterAndEscOnAFormWithNeitherButtonClickNothing)
+{
+    TestForm form(QStringLiteral("complete.ui"), true);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto *button = static_cast<TestForm::CountingButton *>(form.Button1);
+    form.Label1->setFocus();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(button->clicks, 0);
+    EXPECT_FALSE(button->isDefault());
+}
+
 TEST(ShowModalButtons, aButtonWithoutAResultDoesNotEndTheForm)
 {
     TestForm form(QStringLiteral("modal.ui"));

@@ -1,4 +1,5 @@
-#include "TestForm.h"
+#include "pelquin/controls/TButton.h"
+#include "pelquin/controls/ModalResultTarget.h"
 
 #include "support/RowName.h"
 #include "support/UserInput.h"
@@ -10,21 +11,43 @@
 
 namespace {
 
+// A button that counts how often its Click() is reached.
+class CountingButton : public pelquin::TButton
+{
+public:
+    using pelquin::TButton::TButton;
+    void Click() override
+    {
+        ++clicks;
+        pelquin::TButton::Click();
+    }
+    int clicks = 0;
+};
+
+// A window that takes the modal result of the button that closes it, as a form does.
+class ResultWindow : public QWidget, public pelquin::ModalResultTarget
+{
+public:
+    void setModalResult(int result) override { modalResult = result; }
+    int modalResult = 0;
+};
+
 class ButtonActivation : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        button = static_cast<TestForm::CountingButton *>(form.Button1);
+        window.resize(200, 100);
+        button->setGeometry(10, 10, 75, 25);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         button->setFocus();
         ASSERT_TRUE(button->hasFocus());
     }
 
-    TestForm form{QStringLiteral("complete.ui"), true};
-    TestForm::CountingButton *button = nullptr;
+    ResultWindow window;
+    CountingButton *button = new CountingButton(&window);
 };
 
 struct Activation
@@ -71,23 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QWidget *b) { QTest::mouseClick(b, Qt::RightButton); }, 0}),
     support::RowNamed());
 
-TEST_F(ButtonActivation, escapeOnTheFormClicksNothingAndNoButtonIsDefault)
+TEST_F(ButtonActivation, isNeitherDefaultNorAutoDefaultUnlessMadeSo)
 {
-    form.Label1->setFocus();
-    QTest::keyClick(&form, Qt::Key_Escape);
-    QTest::keyClick(&form, Qt::Key_Return);
-    EXPECT_EQ(button->clicks, 0);
     EXPECT_FALSE(button->isDefault());
     EXPECT_FALSE(button->autoDefault());
 }
 
-TEST_F(ButtonActivation, clickCopiesTheModalResultToTheForm)
+// The window has its result before the button's OnClick handlers run.
+TEST_F(ButtonActivation, clickCopiesTheModalResultToItsWindow)
 {
+    button->setModalResult(1);
     int modalResultSeenByHandler = -1;
-    form.onButton1Click = [&] { modalResultSeenByHandler = form.ModalResult(); };
-    ASSERT_EQ(form.ModalResult(), 0);
+    QObject::connect(button, &pelquin::TButton::OnClick,
+                     [&] { modalResultSeenByHandler = window.modalResult; });
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(form.ModalResult(), 1);
+    EXPECT_EQ(window.modalResult, 1);
     EXPECT_EQ(modalResultSeenByHandler, 1);
 }
 

@@ -13,7 +13,6 @@ failed to come up) leaves nothing behind.
 import datetime
 import os
 import subprocess
-import sys
 import sysconfig
 import tempfile
 import time
@@ -21,8 +20,7 @@ from pathlib import Path
 
 import layout
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts" / "lib"))
-from virtual_display import (  # noqa: E402,F401  (re-exported)
+from virtual_display import (  # noqa: F401  (re-exported)
     STARTING, NotReady, Processes, VirtualDisplay, ask, wait_until)
 
 PROGRAM = os.environ.get("PELQUIN_PROGRAM", "")

@@ -5,14 +5,11 @@ PELQUIN_WINDOWS_ZIP and PELQUIN_WINDOWS_SETUP what a user downloads."""
 
 import os
 import subprocess
-import sys
 from pathlib import Path
 
 import pytest
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
-
-from x_stage import XStage  # noqa: E402
+from x_stage import XStage
 
 
 def end_wine():

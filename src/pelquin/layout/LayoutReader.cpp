@@ -11,7 +11,8 @@ using Names = std::initializer_list<const char *>;
 
 // What Designer writes beside the form that the kit has no use for: who wrote it and why
 // (<author>, <comment>), what only uic and Designer read (<class> aside, <customwidgets>,
-// <includes>, <exportmacro>, <resources>, <slots>, <designerdata>). docs/layout-format.md lists them.
+// <includes>, <exportmacro>, <resources>, <slots>, <designerdata>). docs/layout-format.md lists
+// them.
 const Names kPassedOver = {"author",   "comment",   "exportmacro",  "customwidgets",
                            "includes", "resources", "designerdata", "slots"};
 

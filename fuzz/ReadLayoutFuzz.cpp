@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "pelquin/layout/LayoutReader_p.h"
+#include "pelquin/formbuilder/LayoutReader_p.h"
 
 #include "pelquin/core/Exception.h"
 

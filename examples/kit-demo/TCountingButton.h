@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pelquin/controls/TButton.h"
-#include "pelquin/layout/ClassRegistry.h"
+#include "pelquin/formbuilder/ClassRegistry.h"
 
 // A push button that counts its clicks in its own caption. Registered under the kit's name
 // "TButton", it builds every TButton of a layout loaded after it.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pelquin/controls/TButton.h"
-#include "pelquin/layout/ClassRegistry.h"
+#include "pelquin/formbuilder/ClassRegistry.h"
 
 #include "pelquin/core/Moment.h"
 

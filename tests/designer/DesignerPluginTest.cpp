@@ -4,8 +4,8 @@
 // three ways: by the kit's loader, by QUiLoader, and by the code uic wrote for it.
 #include "pelquin/form/StandardClasses.h"
 #include "pelquin/form/TForm.h"
-#include "pelquin/layout/ClassRegistry.h"
-#include "pelquin/layout/FormLoader_p.h"
+#include "pelquin/formbuilder/ClassRegistry.h"
+#include "pelquin/formbuilder/FormLoader_p.h"
 #include "support/RowName.h"
 #include "ui_frmSettings.h"
 

@@ -2,8 +2,8 @@
 
 #include "pelquin/KitExport.h"
 
-#include "pelquin/layout/Anchoring.h"
-#include "pelquin/layout/Hintable.h"
+#include "pelquin/mixins/Anchorable.h"
+#include "pelquin/mixins/Hintable.h"
 
 #include <QLabel>
 

@@ -1,10 +1,10 @@
 #include "TForm.h"
 #include "TForm_p.h"
 
+#include "pelquin/anchoring/AnchorLayout_p.h"
+#include "pelquin/formbuilder/FormLoader_p.h"
 #include "pelquin/hints/BalloonHintController_p.h"
 #include "pelquin/hints/TBalloonHint.h"
-#include "pelquin/layout/AnchorLayout_p.h"
-#include "pelquin/layout/FormLoader_p.h"
 #include "pelquin/platform/ModalActivation_p.h"
 #include "pelquin/platform/WindowPlacement_p.h"
 #include "pelquin/runtime/ErrorReport.h"

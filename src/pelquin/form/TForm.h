@@ -3,7 +3,7 @@
 #include "pelquin/KitExport.h"
 
 #include "pelquin/controls/ModalResultTarget.h"
-#include "pelquin/layout/ClassRegistry.h"
+#include "pelquin/formbuilder/ClassRegistry.h"
 
 #include "pelquin/core/Exception.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pelquin/layout/ClassRegistry.h"
+#include "pelquin/formbuilder/ClassRegistry.h"
 
 #include <QEventLoop>
 #include <QHash>

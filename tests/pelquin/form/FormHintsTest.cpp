@@ -5,9 +5,9 @@
 
 #include "pelquin/controls/TCheckBox.h"
 #include "pelquin/form/StandardClasses.h"
+#include "pelquin/formbuilder/ClassRegistry.h"
 #include "pelquin/hints/TBalloonHint.h"
 #include "pelquin/hints/TBalloonHint_p.h"
-#include "pelquin/layout/ClassRegistry.h"
 
 #include <gtest/gtest.h>
 

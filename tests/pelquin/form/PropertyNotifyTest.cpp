@@ -1,7 +1,7 @@
 #include "pelquin/dialogs/TTaskDialog.h"
 #include "pelquin/form/StandardClasses.h"
 #include "pelquin/form/TForm.h"
-#include "pelquin/layout/ClassRegistry.h"
+#include "pelquin/formbuilder/ClassRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "pelquin/form/StandardClasses.h"
 #include "pelquin/dialogs/TTaskDialog.h"
+#include "pelquin/formbuilder/ClassRegistry.h"
+#include "pelquin/formbuilder/LayoutBuilder_p.h"
 #include "pelquin/hints/TBalloonHint.h"
-#include "pelquin/layout/ClassRegistry.h"
-#include "pelquin/layout/LayoutBuilder_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Anchoring.h"
-#include "Anchoring_p.h"
+#include "Anchorable.h"
+#include "Anchorable_p.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "pelquin/layout/Anchoring.h"
-#include "pelquin/layout/ClassRegistry.h"
-#include "pelquin/layout/LayoutBuilder_p.h"
+#include "pelquin/anchoring/Anchoring.h"
+#include "pelquin/formbuilder/ClassRegistry.h"
+#include "pelquin/formbuilder/LayoutBuilder_p.h"
 
 #include "pelquin/core/Exception.h"
 #include "support/RowName.h"

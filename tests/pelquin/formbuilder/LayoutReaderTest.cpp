@@ -1,4 +1,4 @@
-#include "pelquin/layout/LayoutReader_p.h"
+#include "pelquin/formbuilder/LayoutReader_p.h"
 
 #include "pelquin/core/Exception.h"
 #include "support/RowName.h"

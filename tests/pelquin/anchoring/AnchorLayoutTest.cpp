@@ -1,4 +1,4 @@
-#include "pelquin/layout/AnchorLayout_p.h"
+#include "pelquin/anchoring/AnchorLayout_p.h"
 
 #include "support/RowName.h"
 

@@ -1,9 +1,10 @@
 #include "LayoutBuilder_p.h"
 
-#include "AnchorLayout_p.h"
-#include "Anchoring.h"
 #include "ClassRegistry.h"
 #include "NearestName_p.h"
+
+#include "pelquin/anchoring/AnchorLayout_p.h"
+#include "pelquin/anchoring/Anchoring.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Anchoring.h"
+#include "pelquin/anchoring/Anchoring.h"
 
 namespace pelquin {
 

@@ -1,7 +1,7 @@
 #include "TComboBox.h"
 #include "TComboBox_p.h"
 
-#include "pelquin/runtime/KitClock_p.h"
+#include "pelquin/core/KitClock_p.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -65,7 +65,7 @@ void TComboBox::setItemHeight(int height)
 
 int TComboBox::TypeAhead(const QString &text)
 {
-    const qint64 now = KitMilliseconds();
+    const std::int64_t now = KitMilliseconds();
     if (now - d->lastKeyMs >= TypeAheadPauseMs)
         d->prefix.clear();
     d->prefix += text;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
+
+#include <cstdint>
 
 namespace pelquin {
 
@@ -9,7 +10,7 @@ namespace pelquin {
 struct TComboBoxPrivate
 {
     QString prefix; // typed so far, within the type-ahead pause
-    qint64 lastKeyMs = 0;
+    std::int64_t lastKeyMs = 0;
     int itemHeight = 0;
 };
 

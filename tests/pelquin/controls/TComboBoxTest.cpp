@@ -2,7 +2,7 @@
 #include "support/ScopedSource.h"
 
 #include "pelquin/controls/TComboBox.h"
-#include "pelquin/runtime/KitClock_p.h"
+#include "pelquin/core/KitClock_p.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 #include "KitClock_p.h"
 
-#include "pelquin/core/Replaceable_p.h"
+#include "Replaceable_p.h"
 
-#include <QElapsedTimer>
-
+#include <chrono>
 #include <utility>
 
 namespace pelquin {
@@ -12,19 +11,18 @@ namespace {
 using KitMillisecondsSources =
     pelquin::Replaceable<struct KitMillisecondsSeam, KitMillisecondsSource>;
 
-qint64 RealMilliseconds()
+// From the first reading on, as a timer started then would count.
+std::int64_t RealMilliseconds()
 {
-    static const QElapsedTimer started = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return started.elapsed();
+    using std::chrono::steady_clock;
+    static const steady_clock::time_point started = steady_clock::now();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - started)
+        .count();
 }
 
 } // namespace
 
-qint64 KitMilliseconds()
+std::int64_t KitMilliseconds()
 {
     const KitMillisecondsSource &source = KitMillisecondsSources::Current();
     return source ? source() : RealMilliseconds();

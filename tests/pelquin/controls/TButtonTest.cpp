@@ -1,4 +1,5 @@
-#include "pelquin/controls/TButton.h"
+#include "CountingButton.h"
+
 #include "pelquin/controls/ModalResultTarget.h"
 
 #include "support/RowName.h"
@@ -10,19 +11,6 @@
 #include <QTest>
 
 namespace {
-
-// A button that counts how often its Click() is reached.
-class CountingButton : public pelquin::TButton
-{
-public:
-    using pelquin::TButton::TButton;
-    void Click() override
-    {
-        ++clicks;
-        pelquin::TButton::Click();
-    }
-    int clicks = 0;
-};
 
 // A window that takes the modal result of the button that closes it, as a form does.
 class ResultWindow : public QWidget, public pelquin::ModalResultTarget

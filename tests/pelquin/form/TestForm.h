@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/CountingButton.h"
+
 #include "pelquin/controls/TButton.h"
 #include "pelquin/controls/TLabel.h"
 #include "pelquin/form/TForm.h"
@@ -12,18 +14,7 @@ class TestForm : public pelquin::TForm
     Q_OBJECT
 
 public:
-    // A button class that counts how often its Click() is reached.
-    class CountingButton : public pelquin::TButton
-    {
-    public:
-        using pelquin::TButton::TButton;
-        void Click() override
-        {
-            ++clicks;
-            pelquin::TButton::Click();
-        }
-        int clicks = 0;
-    };
+    using CountingButton = ::CountingButton;
 
     // withCountingButton: registers CountingButton after the kit, shadowing its TButton.
     explicit TestForm(const QString &layout, bool withCountingButton = false,

@@ -1,6 +1,8 @@
 #include "Hintable.h"
 #include "Hintable_p.h"
 
+#include <utility>
+
 namespace pelquin {
 
 HintableBase::HintableBase() : d(std::make_unique<HintableBasePrivate>()) {}
@@ -19,18 +21,12 @@ bool HintableBase::ShowHint() const
 
 bool HintableBase::StoreHint(const QString &hint)
 {
-    if (hint == d->hint)
-        return false;
-    d->hint = hint;
-    return true;
+    return std::exchange(d->hint, hint) != hint;
 }
 
 bool HintableBase::StoreShowHint(bool show)
 {
-    if (show == d->showHint)
-        return false;
-    d->showHint = show;
-    return true;
+    return std::exchange(d->showHint, show) != show;
 }
 
 } // namespace pelquin

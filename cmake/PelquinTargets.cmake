@@ -65,10 +65,11 @@ function(pelquin_kit_compiled target header_folder)
         ${PROJECT_BINARY_DIR}/layers/pelquin-${header_folder})
 endfunction()
 
-# One folder of the component kit as a static library of its own, pelquin_kit_<folder>, over the
-# given sources of that folder. Its headers are reached as "pelquin/<folder>/Header.h" by the
-# libraries that link it, directly or through another, and by nothing else; its objects are also
-# the shared library's (src/pelquin/CMakeLists.txt).
+# One folder of the kit as a static library of its own, pelquin_kit_<folder>, over the given
+# sources of that folder and its subfolders. Its headers are reached as "pelquin/<folder>/Header.h",
+# whichever subfolder holds them, as they are installed, by the libraries that link it, directly or
+# through another, and by nothing else; its objects are also the shared library's
+# (src/pelquin/CMakeLists.txt).
 function(pelquin_kit_part folder)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     set(target pelquin_kit_${folder})
@@ -79,9 +80,20 @@ function(pelquin_kit_part folder)
     # clash with other libraries): the kit writes Q_SIGNALS, Q_SLOTS and Q_EMIT, and so must it.
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+    # A link to each header by its name alone; a build tree configured before linked the folder
+    # whole, and a link made through that one would land in the source tree.
     set(reach ${PROJECT_BINARY_DIR}/layers/pelquin-${folder})
-    file(MAKE_DIRECTORY ${reach}/pelquin)
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${reach}/pelquin/${folder} SYMBOLIC)
+    if(IS_SYMLINK ${reach}/pelquin/${folder})
+        file(REMOVE ${reach}/pelquin/${folder})
+    endif()
+    file(MAKE_DIRECTORY ${reach}/pelquin/${folder})
+    set(headers ${ARG_SOURCES})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    foreach(header ${headers})
+        get_filename_component(name ${header} NAME)
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${reach}/pelquin/${folder}/${name}
+            SYMBOLIC)
+    endforeach()
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${reach}>)
     pelquin_strict(${target})
     pelquin_kit_compiled(${target} ${folder} HEADERS ${ARG_SOURCES})

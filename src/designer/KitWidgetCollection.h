@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
-// The kit's controls and components for Qt Designer and QUiLoader, under their qualified names,
-// so that a form made from a layout through this plugin holds what the kit's loader and uic's
-// code build from it.
+// The kit's controls, its balloon hint and its task dialog for Qt Designer and QUiLoader, under
+// their qualified names, so that a form made from a layout through this plugin holds what the
+// kit's loader and uic's code build from it.
 class KitWidgetCollection : public QObject, public QDesignerCustomWidgetCollectionInterface
 {
     Q_OBJECT

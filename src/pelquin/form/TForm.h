@@ -18,7 +18,7 @@ class TBalloonHint;
 class TButton;
 
 /// A window built from a stored layout. Derived forms register their classes, load the layout,
-/// bind their fields to the created components and then announce that they exist.
+/// bind their fields to the created objects and then announce that they exist.
 ///
 /// A form may also be built by the code uic writes from the same layout (a form drawn in Qt
 /// Designer and compiled through AUTOUIC: `ui.setupUi(this)` in the derived form's constructor),

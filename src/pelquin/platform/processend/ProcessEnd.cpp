@@ -1,6 +1,6 @@
 #include "ProcessEnd.h"
 
-#include "DisplayServer_p.h"
+#include "pelquin/platform/DisplayServer_p.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "SystemMessageBox_p.h"
 
-#include "DisplayServer_p.h"
+#include "pelquin/platform/DisplayServer_p.h"
 
 #include <QString>
 #include <QWidget>

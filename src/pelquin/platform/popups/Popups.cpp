@@ -1,7 +1,7 @@
 #include "Popups_p.h"
 
-#include "DisplayServer_p.h"
-#include "Wine_p.h"
+#include "pelquin/platform/DisplayServer_p.h"
+#include "pelquin/platform/Wine_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

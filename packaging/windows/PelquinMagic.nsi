@@ -1,9 +1,10 @@
 ; The Windows installer. scripts/windows runs makensis on it with:
-;   VERSION  the program's version (2.0.0)
-;   FILES    the program's folder, listed by scripts/lib/windows-folder as two macros:
-;            InstallFiles puts every file in place, UninstallFiles removes exactly those again
-;   ICON     the program's icon, for the installer and the uninstaller
-;   OUTFILE  the installer to write
+;   VERSION    the program's version (3.0.0)
+;   COPYRIGHT  its copyright statement, as the executable's version resource has it
+;   FILES      the program's folder, listed by scripts/lib/windows-folder as two macros:
+;              InstallFiles puts every file in place, UninstallFiles removes exactly those again
+;   ICON       the program's icon, for the installer and the uninstaller
+;   OUTFILE    the installer to write
 ; It installs for every user of the machine, puts an entry in the Start menu, and registers the
 ; uninstaller where "Apps and features" finds it. The uninstaller removes what was installed, the
 ; entry and the registration, and the install folder once nothing else is left in it.
@@ -35,7 +36,7 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "FileDescription" "${NAME} installer"
 VIAddVersionKey "FileVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "2026 ${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"

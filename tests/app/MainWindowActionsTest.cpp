@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "support/RowName.h"
 
 #include "pelquin/core/Random.h"
 
@@ -26,25 +27,54 @@ QRect ThumbRect(pelquin::TTrackBar *slider)
                                            slider);
 }
 
-TEST_F(SliderAndProgress, keysMoveTheSliderAndTheProgressBarFollows)
+// What a key does to the slider from where it stands, as the system's own slider takes it: on
+// Windows, as its trackbar, Down and Page Down move towards the maximum; elsewhere, as Qt's
+// sliders, Up and Page Up do.
+struct SliderKey
 {
+    const char *what;
+    Qt::Key key;
+    int from;
+    int desktop; // the slider's position after the key, Qt's way
+    int windows; // the same, the Windows trackbar's way
+    friend void PrintTo(const SliderKey &row, std::ostream *out) { *out << row.what; }
+};
+
+class SliderKeys : public MainWindowFixture, public testing::WithParamInterface<SliderKey>
+{
+};
+
+TEST_P(SliderKeys, moveTheSliderAsTheSystemsOwnDoesAndTheProgressBarFollows)
+{
+    const SliderKey &row = GetParam();
+#ifdef Q_OS_WIN
+    const int expected = row.windows;
+#else
+    const int expected = row.desktop;
+#endif
     pelquin::TTrackBar *slider = form().TrackBar1;
+    slider->setValue(row.from);
     slider->setFocus();
-    const struct
-    {
-        Qt::Key key;
-        int progress;
-    } steps[] = {
-        {Qt::Key_Right, 30},  {Qt::Key_Right, 40},    {Qt::Key_Left, 30},
-        {Qt::Key_PageUp, 50}, {Qt::Key_PageDown, 30}, {Qt::Key_End, 100},
-        {Qt::Key_Right, 100}, {Qt::Key_Home, 0},      {Qt::Key_Left, 0},
-    };
-    for (const auto &step : steps) {
-        QTest::keyClick(slider, step.key);
-        EXPECT_EQ(form().ProgressBar1->value(), step.progress) << QTest::toString(step.key);
-        EXPECT_EQ(form().ProgressBar1->value(), slider->value() * 10);
-    }
+
+    QTest::keyClick(slider, row.key);
+
+    EXPECT_EQ(slider->value(), expected);
+    EXPECT_EQ(form().ProgressBar1->value(), expected * 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SliderKeys,
+    testing::Values(SliderKey{"right", Qt::Key_Right, 5, 6, 6},
+                    SliderKey{"left", Qt::Key_Left, 5, 4, 4}, SliderKey{"up", Qt::Key_Up, 5, 6, 4},
+                    SliderKey{"down", Qt::Key_Down, 5, 4, 6},
+                    SliderKey{"page up", Qt::Key_PageUp, 5, 7, 3},
+                    SliderKey{"page down", Qt::Key_PageDown, 5, 3, 7},
+                    SliderKey{"home", Qt::Key_Home, 5, 0, 0},
+                    SliderKey{"end", Qt::Key_End, 5, 10, 10},
+                    SliderKey{"right at the maximum", Qt::Key_Right, 10, 10, 10},
+                    SliderKey{"page down near the maximum", Qt::Key_PageDown, 9, 7, 10},
+                    SliderKey{"up at the minimum", Qt::Key_Up, 0, 1, 0}),
+    support::RowNamed());
 
 TEST_F(SliderAndProgress, wheelAndChannelClicksMoveTheProgressBarToo)
 {

@@ -1,8 +1,10 @@
 #include "TTrackBar.h"
 
+#include "pelquin/platform/SliderKeys_p.h"
 #include "pelquin/runtime/ErrorReport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProxyStyle>
 
 namespace pelquin {
@@ -23,10 +25,34 @@ public:
     }
 };
 
+// Takes the keys the system's own slider takes otherwise than QSlider, before QSlider sees them:
+// a filter rather than an override of keyPressEvent(), so that the class keeps the virtual
+// functions programs were built against.
+class SystemKeys : public QObject
+{
+public:
+    explicit SystemKeys(TTrackBar &slider) : QObject(&slider), m_slider(slider) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto action = SystemSliderAction(m_slider, *static_cast<QKeyEvent *>(event));
+        if (action)
+            m_slider.triggerAction(*action);
+        return action.has_value();
+    }
+
+private:
+    TTrackBar &m_slider;
+};
+
 } // namespace
 
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
+    installEventFilter(new SystemKeys(*this));
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
     setSingleStep(1);

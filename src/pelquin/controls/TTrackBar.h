@@ -12,6 +12,10 @@ namespace pelquin {
 /// A horizontal slider with a tick at every step below its channel and a thumb ThumbLength pixels
 /// long, drawn in the application's style whenever that changes. OnChange is raised on every
 /// scroll report, including the one at the end of a drag that repeats the unchanged position.
+///
+/// Its keys are the system's: on Windows, as its own trackbar, Down and Page Down move the thumb
+/// towards the maximum and Up and Page Up towards the minimum; elsewhere Up and Page Up move it
+/// towards the maximum, as QSlider does. Left, Right, Home and End are the same everywhere.
 class PELQUIN_KIT_EXPORT TTrackBar : public QSlider,
                                      public Anchorable<TTrackBar>,
                                      public Hintable<TTrackBar>

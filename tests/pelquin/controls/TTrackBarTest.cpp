@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTest>
 
 namespace {
 
@@ -69,6 +70,48 @@ TEST_P(TrackBarStyle, followsTheApplicationsStyleThereAndBack)
 INSTANTIATE_TEST_SUITE_P(Styles, TrackBarStyle,
                          testing::Values(StyleChange{"the classic look", "windows"},
                                          StyleChange{"Adwaita dark", "adwaita-dark"}),
+                         support::RowNamed());
+
+// Inverted controls turn the keys round, Qt's way and the Windows trackbar's alike.
+struct InvertedKey
+{
+    const char *what;
+    Qt::Key key;
+    int desktop; // from 5, Qt's way
+    int windows; // from 5, the Windows trackbar's way
+    friend void PrintTo(const InvertedKey &row, std::ostream *out) { *out << row.what; }
+};
+
+class InvertedTrackBarKeys : public testing::TestWithParam<InvertedKey>
+{
+};
+
+TEST_P(InvertedTrackBarKeys, moveTheThumbTheOtherWay)
+{
+    const InvertedKey &row = GetParam();
+#ifdef Q_OS_WIN
+    const int expected = row.windows;
+#else
+    const int expected = row.desktop;
+#endif
+    TTrackBar slider;
+    slider.setRange(0, 10);
+    slider.setValue(5);
+    slider.setInvertedControls(true);
+    int reported = -1;
+    QObject::connect(&slider, &TTrackBar::OnChange, [&] { reported = slider.value(); });
+
+    QTest::keyClick(&slider, row.key);
+
+    EXPECT_EQ(slider.value(), expected);
+    EXPECT_EQ(reported, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, InvertedTrackBarKeys,
+                         testing::Values(InvertedKey{"up", Qt::Key_Up, 4, 6},
+                                         InvertedKey{"down", Qt::Key_Down, 6, 4},
+                                         InvertedKey{"page up", Qt::Key_PageUp, 3, 7},
+                                         InvertedKey{"page down", Qt::Key_PageDown, 7, 3}),
                          support::RowNamed());
 
 } // namespace

@@ -9,7 +9,8 @@ from Xlib import Xatom
 import layout
 from colours import text_colour
 from screen_reader import ScreenReader
-from stage import settled, stays_absent_for, wait_until
+from stage import NotReady, settled, stays_absent_for, wait_until
+from x_stage import SCREEN
 
 TASK_DIALOG = layout.control("TaskDialog1").properties
 START = datetime.datetime(2026, 12, 16, 9, 30)
@@ -97,6 +98,49 @@ def test_task_dialog_opens_expands_closes_every_way_and_blocks_the_window(manage
     rows = reader.rows(table)
     stage.click(*program.centre_of("Button1"))
     wait_until(lambda: reader.rows(table) == rows + 1, what="a line after the dialog")
+    program.process.terminate()
+
+
+def test_task_dialog_opens_centred_for_its_size_whatever_it_showed_before(managed_stage):
+    """The dialog is reused: each opening is centred on the screen for the size it opens at,
+    collapsed, whether or not it was closed with its details shown."""
+    stage = managed_stage
+    stage.move(1, 1)
+    clock = stage.wall_clock(START)
+    program = stage.program(clock=clock)
+    reader = ScreenReader(program)
+
+    def opened_place(opening):
+        clock.advance(PAST_THE_GUARD)
+        stage.click(*program.centre_of("Button2"))
+        window = wait_until(lambda: dialog_window(program), what="the task dialog")
+
+        def centred():
+            place = stage.frame_of(window)
+            if place is None:
+                raise NotReady("nothing of it is shown")
+            x, y, width, height = place
+            if abs(x + width / 2 - SCREEN[0] / 2) > 1 or abs(y + height / 2 - SCREEN[1] / 2) > 1:
+                raise NotReady(f"it stands at {place} on a screen of {SCREEN}")
+            return place
+        return window, wait_until(centred, what=f"the dialog opened {opening} centred")
+
+    def close():
+        stage.key("Escape")
+        wait_until(lambda: dialog_window(program) is None, what="Escape to close it")
+        wait_until(lambda: reader.focused() == "Task Dialog", what="focus back on Task Dialog")
+
+    places = []
+    for opening in ("at first", "to be expanded", "after closing expanded", "once more"):
+        window, place = opened_place(opening)
+        places.append(place)
+        height = place[3]
+        if opening == "to be expanded":
+            details = reader.wait_for(TASK_DIALOG["ExpandButtonCaption"], "push button")
+            details.queryAction().doAction(0)
+            wait_until(lambda: stage.frame_of(window)[3] > height, what="Details to expand")
+        close()
+    assert len(set(places)) == 1, f"the dialog opened at {places}"
     program.process.terminate()
 
 

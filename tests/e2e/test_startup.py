@@ -13,15 +13,6 @@ from stage import wait_until
 from x_stage import SCREEN
 
 
-def frame_of(stage, window):
-    """The rectangle the window covers on the screen, its manager's frame included; None while
-    nothing of it is shown."""
-    for shown in stage.shown():
-        if shown.window == window:
-            return shown.frame.x, shown.frame.y, shown.frame.width, shown.frame.height
-    return None
-
-
 def icon_sizes(stage, window):
     data = window.get_full_property(stage.x.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL).value
     sizes, index = [], 0
@@ -53,7 +44,7 @@ def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stag
     assert (client.width, client.height) == (size.width, size.height)
 
     def centred_frame():
-        frame = frame_of(stage, program.window)
+        frame = stage.frame_of(program.window)
         if not frame:
             return None
         x, y, width, height = frame
@@ -62,7 +53,7 @@ def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stag
         return (x, y, width, height) if width > size.width and centred else None
     # The manager frames the window after it maps; the program then centres the frame.
     x, y, width, height = wait_until(centred_frame, timeout=5,
-                                     what=f"the frame centred ({frame_of(stage, program.window)})")
+                                     what=f"the frame centred ({stage.frame_of(program.window)})")
     assert icon_sizes(stage, program.window) == [(16, 16), (24, 24), (32, 32), (48, 48)]
 
     # Neither -reverse nor the style sheet took effect: Add Strings stays at the right, unpainted.

@@ -112,6 +112,14 @@ class XStage(Stage):
             found.append(Shown(window, name, frame, bool(attributes.override_redirect)))
         return found
 
+    def frame_of(self, window):
+        """The rectangle the window covers on the screen, its manager's frame included, as
+        (x, y, width, height); None while nothing of it is shown."""
+        for shown in self.shown():
+            if shown.window == window:
+                return shown.frame.x, shown.frame.y, shown.frame.width, shown.frame.height
+        return None
+
     def _named_within(self, window):
         """The first window at or below this one that has a name, and the name."""
         name = window.get_wm_name()

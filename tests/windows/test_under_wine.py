@@ -140,16 +140,30 @@ def test_unpacked_program_shows_its_window_hint_task_dialog_and_notice(wine_stag
     wait_until(lambda: list_pixels(stage, program) != before, what="lines in the list")
 
     # The task dialog, with its details shown: the focus starts on OK, and Details is before it.
-    stage.click(*program.centre_of("Button2"))
-    dialog = wait_until(lambda: program.others().get(TASK_DIALOG["Caption"]),
-                        what="the task dialog")
-    collapsed = settled(lambda: dialog.get_geometry().height, what="the dialog's size")
+    def open_task_dialog():
+        # A rest longer than the click guard's second since the button's last click.
+        stage.click(*program.centre_of("Button2"), rest=1.2)
+        dialog = wait_until(lambda: program.others().get(TASK_DIALOG["Caption"]),
+                            what="the task dialog")
+        return dialog, settled(lambda: stage.frame_of(dialog), what="the dialog's place")
+
+    def close_task_dialog():
+        stage.key("Escape")
+        wait_until(lambda: TASK_DIALOG["Caption"] not in program.others(),
+                   what="the dialog to close")
+
+    dialog, first_place = open_task_dialog()
+    collapsed = first_place[3]
     stage.key("shift+Tab", "space")
-    wait_until(lambda: dialog.get_geometry().height > collapsed, what="Details to expand")
+    wait_until(lambda: stage.frame_of(dialog)[3] > collapsed, what="Details to expand")
     settle_on(stage, on_screen(stage, dialog), "the details to paint")
     window_shot(stage, dialog, screenshots / "task-dialog-details.png")
-    stage.key("Escape")
-    wait_until(lambda: TASK_DIALOG["Caption"] not in program.others(), what="the dialog to close")
+    close_task_dialog()
+    # Opened again, collapsed, it stands where it first stood, not where its expanded self would.
+    for _ in range(2):
+        _, place = open_task_dialog()
+        assert place == first_place, f"the dialog opened at {place}, first at {first_place}"
+        close_task_dialog()
 
     # Two clicks on one button within a second: the second is refused with the system's notice.
     before = whole_screen(stage)

@@ -44,6 +44,17 @@ QStyle::StandardPixmap IconFor(TTaskDialog::TaskDialogIcon mainIcon)
     return QStyle::SP_MessageBoxInformation;
 }
 
+// Gives a hidden dialog the size its layouts give it now, not once it shows: Qt redoes a hidden
+// window's layouts only then, and a panel whose child was hidden meanwhile keeps its old size
+// until its own layout is redone. The panel's layout first, then the dialog's.
+void LayOutNow(QWidget &panel, QDialog &dialog)
+{
+    panel.layout()->invalidate();
+    panel.layout()->activate();
+    dialog.layout()->invalidate();
+    dialog.layout()->activate();
+}
+
 } // namespace
 
 TTaskDialog::TTaskDialog(QWidget *parent)
@@ -287,9 +298,12 @@ void TTaskDialog::setVisible(bool visible)
                 style()->standardIcon(IconFor(d->mainIcon)).pixmap(IconSize, IconSize));
             d->iconDrawn = true;
         }
-        // However it is shown, it opens collapsed and as wide as its content asks.
+        // However it is shown, it opens collapsed and as wide as its content asks, and at that
+        // size before it is placed: the layout would shrink it only after it showed, keeping the
+        // top-left corner of a place worked out for the size it closed at.
         SetExpanded(false);
         FitContentWidth();
+        LayOutNow(*d->expandedText->parentWidget(), *this);
     }
     QDialog::setVisible(visible);
 }

@@ -8,12 +8,14 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -222,6 +224,36 @@ TEST(TaskDialogDetails, isReadAsExpandableAndPressedToExpandAndCollapse)
     dialog.Execute();
     EXPECT_EQ(read, QStringList({"Details", "expandable collapsed", "expandable expanded",
                                  "shows More", "expandable collapsed", "hides More"}));
+}
+
+// The dialog is reused: an opening after one that ended with the details shown is centred for the
+// collapsed size it opens at, not for the size it had when it closed.
+TEST(TaskDialogPlace, eachOpeningIsCentredOnTheScreenForTheSizeItOpensAt)
+{
+    TTaskDialog dialog;
+    dialog.setText(QStringLiteral("The text of the dialog, long enough to wrap into lines."));
+    dialog.setExpandedText(QStringLiteral("More\nand more\nand yet more."));
+    const QPoint screenCentre = dialog.screen()->availableGeometry().center();
+    std::vector<QRect> places;
+    for (const bool expand : {true, false, false}) {
+        ModalWatcher watcher([&](QWidget *shown) {
+            places.push_back(dialog.frameGeometry());
+            if (expand) {
+                QTest::mouseClick(shown->findChild<QToolButton *>(), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                ASSERT_GT(dialog.frameGeometry().height(), places.back().height());
+            }
+            dialog.reject();
+        });
+        dialog.Execute();
+    }
+    ASSERT_EQ(places.size(), 3u);
+    for (const QRect &place : places) {
+        EXPECT_LE((place.center() - screenCentre).manhattanLength(), 1)
+            << "opened at " << place.x() << ", " << place.y() << ", " << place.width() << " x "
+            << place.height();
+        EXPECT_EQ(place, places.front());
+    }
 }
 
 } // namespace

@@ -9,9 +9,10 @@ namespace pelquin {
 // only mislead Qt about where they are.
 bool CompositorPlacesWindows();
 
-// Moves a top-level window so that its frame (title bar and borders included, once a window
-// manager has framed it) is centred on the part of its screen that windows may use, clear of
-// panels and task bars. Nothing where the compositor places windows.
+// Centres a window that has just been shown so that its frame (title bar and borders included)
+// is centred on the part of its screen that windows may use, clear of panels and task bars, and
+// once more when the window manager has settled on that frame, which it puts around the window
+// only after it is mapped. Nothing where the compositor places windows.
 void CentreOnScreen(QWidget &window);
 
 // Centres a window that has just been shown, and once more when the window manager has settled

@@ -10,6 +10,10 @@ start_wine() {
     # The prefix's first start sets up the registry and the system folders.
     wineboot --init >/dev/null 2>&1
     wineserver --wait
+    # Windows' own faces (Tahoma, MS Sans Serif, Marlett for the caption buttons), which Debian's
+    # Wine leaves in a folder it never looks in: without them every text falls back to whichever
+    # face comes first, a serif.
+    cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
     wineserver --persistent
 }
 

@@ -112,7 +112,12 @@ def test_unpacked_program_shows_its_window_hint_task_dialog_and_notice(wine_stag
     with zipfile.ZipFile(os.environ["PELQUIN_WINDOWS_ZIP"]) as archive:
         archive.extractall(folder)
     (exe,) = folder.glob("*/PelquinMagic.exe")
+    # The kit says which face the window is drawn in; Wine hands a Windows program the variables
+    # named WINEQT_ as QT_, and Qt writes to the standard error only when asked.
+    stage.env.update(WINEQT_LOGGING_RULES="pelquin.fonts.debug=true",
+                     WINEQT_FORCE_STDERR_LOGGING="1")
     program = start(stage, exe)
+    assert "asks for Tahoma and is drawn in Tahoma" in program.log(), program.log()
 
     geometry = program.window.get_geometry()
     client = layout.window().rect

@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QWindow>
 
@@ -25,6 +27,8 @@
 
 namespace pelquin {
 namespace {
+
+Q_LOGGING_CATEGORY(lcFonts, "pelquin.fonts")
 
 // Every control whose CustomHint names a balloon of the form shows it; `unknown` hears of a
 // name the form lacks.
@@ -272,8 +276,13 @@ void TForm::showEvent(QShowEvent *event)
         return;
     d->shown = true;
     // A form inside another widget (Designer's canvas, say) is placed by that widget.
-    if (isWindow())
+    if (isWindow()) {
         CentreOnceFramed(*this);
+        // A face the system lacks is drawn in another, which is worth a word to whoever asks
+        // why the text looks as it does (QT_LOGGING_RULES="pelquin.fonts.debug=true").
+        qCDebug(lcFonts).noquote() << "The form" << objectName() << "asks for" << font().family()
+                                   << "and is drawn in" << QFontInfo(font()).family();
+    }
     FocusFirstTabStop();
 }
 

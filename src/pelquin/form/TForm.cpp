@@ -28,7 +28,8 @@
 namespace pelquin {
 namespace {
 
-Q_LOGGING_CATEGORY(lcFonts, "pelquin.fonts")
+// Quiet unless asked for (QLoggingCategory enables debug messages by default).
+Q_LOGGING_CATEGORY(lcFonts, "pelquin.fonts", QtInfoMsg)
 
 // Every control whose CustomHint names a balloon of the form shows it; `unknown` hears of a
 // name the form lacks.

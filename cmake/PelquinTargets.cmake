@@ -20,15 +20,8 @@ endfunction()
 # Each test of a GoogleTest executable as a ctest test, named Suite.test/row. A row already has
 # a name of its own (support::RowNamed): without NO_PRETTY_VALUES, ctest would append the row's
 # whole printed value, and pad every result line of the run to the longest of those.
-# A build for another system lists its tests through the emulator (Wine) when ctest starts, not
-# while the rest of the build still compiles: Wine has been seen to end a program it was starting
-# in a few milliseconds, saying nothing, on a machine loaded by compilers.
 function(pelquin_discover_tests target)
-    set(mode)
-    if(CMAKE_CROSSCOMPILING)
-        set(mode DISCOVERY_MODE PRE_TEST)
-    endif()
-    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30 ${mode} ${ARGN})
+    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30 ${ARGN})
 endfunction()
 
 # A test that cannot run in this build, which ctest reports as skipped with the reason.

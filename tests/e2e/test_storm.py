@@ -12,6 +12,7 @@ import datetime
 import os
 import random
 import re
+import tempfile
 import time
 
 import layout
@@ -66,6 +67,8 @@ def test_random_input_leaves_the_program_whole(managed_stage):
     rng = random.Random(seed)
     day = datetime.date(1990, 1, 1) + datetime.timedelta(days=rng.randrange(365 * 50))
     clock = stage.wall_clock(datetime.datetime.combine(day, datetime.time(9, 30)))
+    # The guard says of each click what it saw, for the report of a failed last step.
+    stage.env["QT_LOGGING_RULES"] = "pelquinmagic.guard.debug=true"
     program = stage.program(clock=clock)
     end = time.monotonic() + seconds
     actions = storm_actions(rng, layout.window().rect.width, layout.window().rect.height)
@@ -106,15 +109,30 @@ def test_random_input_leaves_the_program_whole(managed_stage):
     table = reader.find("Lines", "table")
     rows = reader.rows(table)
     combo = reader.find(role="combo box")
+
+    def seen(condition, what):
+        """Waits for the condition, and says what the program showed if it does not hold."""
+        try:
+            wait_until(condition, what=f"{what} ({replay})")
+        except AssertionError as failure:
+            guard = [line for line in program.log().splitlines() if "pelquinmagic.guard" in line]
+            shot = os.path.join(tempfile.gettempdir(), f"storm-{seed}.png")
+            stage.screenshot(shot)
+            raise AssertionError(
+                f"{failure}\nThe screen: {shot}. The list holds {combo.name!r}, expanded: "
+                f"{reader.has_state(combo, 'expanded')}; the focus is on {reader.focused()!r}; "
+                f"windows up: {sorted(program.others())}, a pop-up shown: "
+                f"{stage.pop_up_shown()}; the program's wall clock: {clock.moment}; the guard's "
+                f"last answers:\n" + "\n".join(guard[-5:])) from None
+
     stage.click(*program.centre_of("cmbDateStuff"))  # the drop-down list opens
-    wait_until(lambda: reader.has_state(combo, "expanded"), what=f"the open list ({replay})")
+    seen(lambda: reader.has_state(combo, "expanded"), "the open list")
     stage.type("dup", rest=TYPE_AHEAD_PAUSE)
     stage.key("Return")
-    wait_until(lambda: not reader.has_state(combo, "expanded"),
-               what=f"the list to close ({replay})")
+    seen(lambda: not reader.has_state(combo, "expanded"), "the list to close")
     clock.advance(PAST_THE_GUARD)
     stage.click(*program.centre_of("Button1"))
-    wait_until(lambda: reader.rows(table) == rows + 1, what=f"a line to be added ({replay})")
+    seen(lambda: reader.rows(table) == rows + 1, "a line to be added")
     assert re.fullmatch("A{1,15}", reader.cell(table, rows)), replay
 
     # Below the column header: the blank line, then the lines added.

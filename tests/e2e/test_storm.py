@@ -56,6 +56,14 @@ def storm_actions(rng, width, height):
             yield "key", (rng.choice(KEYS),)
 
 
+def centre_on_screen(node):
+    """Where a person sees a control: the centre of its extents on the screen, wherever the storm
+    left the window and whatever size it gave it (a maximised window moves and stretches its
+    anchored controls away from their places in the layout)."""
+    box = node.queryComponent().getExtents(0)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
 def test_random_input_leaves_the_program_whole(managed_stage):
     seconds = float(os.environ.get("PELQUIN_STORM_SECONDS", "60"))
     seed = int(os.environ.get("PELQUIN_STORM_SEED") or random.SystemRandom().randrange(2**32))
@@ -110,6 +118,10 @@ def test_random_input_leaves_the_program_whole(managed_stage):
     rows = reader.rows(table)
     combo = reader.find(role="combo box")
 
+    def window_size():
+        geometry = program.window.get_geometry()
+        return f"{geometry.width} x {geometry.height}"
+
     def seen(condition, what):
         """Waits for the condition, and says what the program showed if it does not hold."""
         try:
@@ -119,19 +131,20 @@ def test_random_input_leaves_the_program_whole(managed_stage):
             shot = os.path.join(tempfile.gettempdir(), f"storm-{seed}.png")
             stage.screenshot(shot)
             raise AssertionError(
-                f"{failure}\nThe screen: {shot}. The list holds {combo.name!r}, expanded: "
+                f"{failure}\nThe screen: {shot}. The window is {window_size()}. "
+                f"The list holds {combo.name!r}, expanded: "
                 f"{reader.has_state(combo, 'expanded')}; the focus is on {reader.focused()!r}; "
                 f"windows up: {sorted(program.others())}, a pop-up shown: "
                 f"{stage.pop_up_shown()}; the program's wall clock: {clock.moment}; the guard's "
                 f"last answers:\n" + "\n".join(guard[-5:])) from None
 
-    stage.click(*program.centre_of("cmbDateStuff"))  # the drop-down list opens
+    stage.click(*centre_on_screen(combo))  # the drop-down list opens
     seen(lambda: reader.has_state(combo, "expanded"), "the open list")
     stage.type("dup", rest=TYPE_AHEAD_PAUSE)
     stage.key("Return")
     seen(lambda: not reader.has_state(combo, "expanded"), "the list to close")
     clock.advance(PAST_THE_GUARD)
-    stage.click(*program.centre_of("Button1"))
+    stage.click(*centre_on_screen(reader.find("Add Strings", "push button")))
     seen(lambda: reader.rows(table) == rows + 1, "a line to be added")
     assert re.fullmatch("A{1,15}", reader.cell(table, rows)), replay
 

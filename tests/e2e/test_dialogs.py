@@ -9,8 +9,7 @@ from Xlib import Xatom
 import layout
 from colours import text_colour
 from screen_reader import ScreenReader
-from stage import NotReady, settled, stays_absent_for, wait_until
-from x_stage import SCREEN
+from stage import settled, stays_absent_for, wait_until
 
 TASK_DIALOG = layout.control("TaskDialog1").properties
 START = datetime.datetime(2026, 12, 16, 9, 30)
@@ -115,15 +114,7 @@ def test_task_dialog_opens_centred_for_its_size_whatever_it_showed_before(manage
         stage.click(*program.centre_of("Button2"))
         window = wait_until(lambda: dialog_window(program), what="the task dialog")
 
-        def centred():
-            place = stage.frame_of(window)
-            if place is None:
-                raise NotReady("nothing of it is shown")
-            x, y, width, height = place
-            if abs(x + width / 2 - SCREEN[0] / 2) > 1 or abs(y + height / 2 - SCREEN[1] / 2) > 1:
-                raise NotReady(f"it stands at {place} on a screen of {SCREEN}")
-            return place
-        return window, wait_until(centred, what=f"the dialog opened {opening} centred")
+        return window, stage.centred_frame(window, what=f"the dialog opened {opening} centred")
 
     def close():
         stage.key("Escape")

@@ -10,7 +10,6 @@ from Xlib import Xatom
 import layout
 from screen_reader import ScreenReader
 from stage import wait_until
-from x_stage import SCREEN
 
 
 def icon_sizes(stage, window):
@@ -43,17 +42,8 @@ def test_window_starts_centred_focused_and_ignores_the_command_line(managed_stag
     size = layout.window().rect
     assert (client.width, client.height) == (size.width, size.height)
 
-    def centred_frame():
-        frame = stage.frame_of(program.window)
-        if not frame:
-            return None
-        x, y, width, height = frame
-        centred = (abs(x + width / 2 - SCREEN[0] / 2) <= 1 and
-                   abs(y + height / 2 - SCREEN[1] / 2) <= 1)
-        return (x, y, width, height) if width > size.width and centred else None
     # The manager frames the window after it maps; the program then centres the frame.
-    x, y, width, height = wait_until(centred_frame, timeout=5,
-                                     what=f"the frame centred ({stage.frame_of(program.window)})")
+    x, y, width, height = stage.centred_frame(program.window, what="the frame centred")
     assert icon_sizes(stage, program.window) == [(16, 16), (24, 24), (32, 32), (48, 48)]
 
     # Neither -reverse nor the style sheet took effect: Add Strings stays at the right, unpainted.

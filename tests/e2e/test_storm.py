@@ -78,6 +78,9 @@ def test_random_input_leaves_the_program_whole(managed_stage):
     # The guard says of each click what it saw, for the report of a failed last step.
     stage.env["QT_LOGGING_RULES"] = "pelquinmagic.guard.debug=true"
     program = stage.program(clock=clock)
+    # As a person waits for the window to stand where it opens before using it: on a busy machine
+    # it is first seen a few pixels off, and a first click near its top would land on the title bar.
+    stage.centred_frame(program.window, what=f"the window in its place ({replay})")
     end = time.monotonic() + seconds
     actions = storm_actions(rng, layout.window().rect.width, layout.window().rect.height)
     count = 0

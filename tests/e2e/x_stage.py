@@ -8,8 +8,8 @@ from typing import NamedTuple
 
 from Xlib import X, Xatom, display, error
 
-from stage import (MAIN_WINDOW, PROGRAM, STARTING, ProgramOnStage, Stage, VirtualDisplay, settled,
-                   wait_until)
+from stage import (MAIN_WINDOW, PROGRAM, STARTING, NotReady, ProgramOnStage, Stage, VirtualDisplay,
+                   settled, wait_until)
 
 SCREEN = (1280, 1024)
 
@@ -119,6 +119,23 @@ class XStage(Stage):
             if shown.window == window:
                 return shown.frame.x, shown.frame.y, shown.frame.width, shown.frame.height
         return None
+
+    def centred_frame(self, window, what):
+        """The window's frame, as frame_of() gives it, once the window stands framed in the middle
+        of the screen, where the kit shows a window: the manager frames a window after it maps,
+        and the kit moves it once more when it learns the frame, which on a busy machine comes
+        after the window is first seen."""
+        def centred():
+            place = self.frame_of(window)
+            if place is None:
+                raise NotReady("nothing of it is shown")
+            x, y, width, height = place
+            if (width, height) == (window.get_geometry().width, window.get_geometry().height):
+                raise NotReady(f"it is not framed yet, at {place}")
+            if abs(x + width / 2 - SCREEN[0] / 2) > 1 or abs(y + height / 2 - SCREEN[1] / 2) > 1:
+                raise NotReady(f"it stands at {place} on a screen of {SCREEN}")
+            return place
+        return wait_until(centred, what=what)
 
     def _named_within(self, window):
         """The first window at or below this one that has a name, and the name."""

@@ -18,6 +18,7 @@ import time
 import layout
 from screen_reader import ScreenReader
 from stage import wait_until
+from x_stage import SCREEN
 
 LINE_FORMS = [
     r"days this year = 36[56]",
@@ -62,6 +63,45 @@ def centre_on_screen(node):
     anchored controls away from their places in the layout)."""
     box = node.queryComponent().getExtents(0)
     return box.x + box.width // 2, box.y + box.height // 2
+
+
+def add_a_known_line(stage, program, reader, clock, replay, screenshot):
+    """A line of a known form added as a person adds one: the drop-down list opened, "dupe
+    string" picked by typing, Add Strings clicked. Each control is clicked where the screen shows
+    it, wherever the storm left the window and whatever size it gave it. When a step does not come,
+    the failure says what the program showed, the screen saved to the screenshot's path."""
+    table = reader.find("Lines", "table")
+    rows = reader.rows(table)
+    combo = reader.find(role="combo box")
+
+    def window_size():
+        geometry = program.window.get_geometry()
+        return f"{geometry.width} x {geometry.height}"
+
+    def seen(condition, what):
+        """Waits for the condition, and says what the program showed if it does not hold."""
+        try:
+            wait_until(condition, what=f"{what} ({replay})")
+        except AssertionError as failure:
+            guard = [line for line in program.log().splitlines() if "pelquinmagic.guard" in line]
+            stage.screenshot(screenshot)
+            raise AssertionError(
+                f"{failure}\nThe screen: {screenshot}. The window is {window_size()}. "
+                f"The list holds {combo.name!r}, expanded: "
+                f"{reader.has_state(combo, 'expanded')}; the focus is on {reader.focused()!r}; "
+                f"windows up: {sorted(program.others())}, a pop-up shown: "
+                f"{stage.pop_up_shown()}; the program's wall clock: {clock.moment}; the guard's "
+                f"last answers:\n" + "\n".join(guard[-5:])) from None
+
+    stage.click(*centre_on_screen(combo))  # the drop-down list opens
+    seen(lambda: reader.has_state(combo, "expanded"), "the open list")
+    stage.type("dup", rest=TYPE_AHEAD_PAUSE)
+    stage.key("Return")
+    seen(lambda: not reader.has_state(combo, "expanded"), "the list to close")
+    clock.advance(PAST_THE_GUARD)
+    stage.click(*centre_on_screen(reader.find("Add Strings", "push button")))
+    seen(lambda: reader.rows(table) == rows + 1, "a line to be added")
+    assert re.fullmatch("A{1,15}", reader.cell(table, rows)), replay
 
 
 def test_random_input_leaves_the_program_whole(managed_stage):
@@ -117,41 +157,11 @@ def test_random_input_leaves_the_program_whole(managed_stage):
     wait_until(nothing_up, interval=0.2, what=f"everything to close with Escape ({replay})")
 
     # It still answers: a known line can be added.
-    table = reader.find("Lines", "table")
-    rows = reader.rows(table)
-    combo = reader.find(role="combo box")
-
-    def window_size():
-        geometry = program.window.get_geometry()
-        return f"{geometry.width} x {geometry.height}"
-
-    def seen(condition, what):
-        """Waits for the condition, and says what the program showed if it does not hold."""
-        try:
-            wait_until(condition, what=f"{what} ({replay})")
-        except AssertionError as failure:
-            guard = [line for line in program.log().splitlines() if "pelquinmagic.guard" in line]
-            shot = os.path.join(tempfile.gettempdir(), f"storm-{seed}.png")
-            stage.screenshot(shot)
-            raise AssertionError(
-                f"{failure}\nThe screen: {shot}. The window is {window_size()}. "
-                f"The list holds {combo.name!r}, expanded: "
-                f"{reader.has_state(combo, 'expanded')}; the focus is on {reader.focused()!r}; "
-                f"windows up: {sorted(program.others())}, a pop-up shown: "
-                f"{stage.pop_up_shown()}; the program's wall clock: {clock.moment}; the guard's "
-                f"last answers:\n" + "\n".join(guard[-5:])) from None
-
-    stage.click(*centre_on_screen(combo))  # the drop-down list opens
-    seen(lambda: reader.has_state(combo, "expanded"), "the open list")
-    stage.type("dup", rest=TYPE_AHEAD_PAUSE)
-    stage.key("Return")
-    seen(lambda: not reader.has_state(combo, "expanded"), "the list to close")
-    clock.advance(PAST_THE_GUARD)
-    stage.click(*centre_on_screen(reader.find("Add Strings", "push button")))
-    seen(lambda: reader.rows(table) == rows + 1, "a line to be added")
-    assert re.fullmatch("A{1,15}", reader.cell(table, rows)), replay
+    add_a_known_line(stage, program, reader, clock, replay,
+                     os.path.join(tempfile.gettempdir(), f"storm-{seed}.png"))
 
     # Below the column header: the blank line, then the lines added.
+    table = reader.find("Lines", "table")
     lines = [reader.cell(table, row) for row in range(reader.rows(table))]
     assert reader.column_header(table, 0) == lines[0] == "", replay
     for row, line in enumerate(lines[1:], start=1):
@@ -160,3 +170,21 @@ def test_random_input_leaves_the_program_whole(managed_stage):
     stage.key("alt+F4")
     assert program.wait(timeout=30) == 0, f"exit code ({replay}):\n{program.log()}"
     assert not SANITIZER_REPORTS.search(program.log()), f"{replay}:\n{program.log()}"
+
+
+def test_a_line_is_added_as_a_person_would_on_a_maximised_window(managed_stage):
+    """The storm's last step on a window the storm maximised (a double-click on the title bar, as a
+    storm's first click may land there), where the anchored controls have moved and stretched away
+    from their places in the layout."""
+    stage = managed_stage
+    clock = stage.wall_clock(datetime.datetime(2027, 1, 4, 9, 30))
+    program = stage.program(clock=clock)
+    x, y, width, _ = stage.centred_frame(program.window, what="the window in its place")
+    stage.click(x + width // 2, y + 10, repeat=2)
+    wait_until(lambda: program.window.get_geometry().width == SCREEN[0], what="the window maximised")
+    reader = ScreenReader(program)
+    add_a_known_line(stage, program, reader, clock, "on a maximised window",
+                     os.path.join(tempfile.gettempdir(), "storm-maximised.png"))
+
+    stage.key("alt+F4")
+    assert program.wait(timeout=30) == 0, program.log()

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,18 @@ namespace pelquin {
 namespace {
 
 constexpr int GridLine = 1; // the line right of and below every cell, inside its place
+
+// Moves what the area shows by that much and draws only what comes in; draws it all where the move
+// is not known to be by whole cells, or takes everything out of sight.
+void MoveDrawn(QWidget &view, const QRect &area, QPoint by, bool byWholeCells)
+{
+    if (area.isEmpty())
+        return;
+    if (byWholeCells && std::abs(by.x()) < area.width() && std::abs(by.y()) < area.height())
+        view.scroll(by.x(), by.y(), area);
+    else
+        view.update(area);
+}
 
 } // namespace
 
@@ -50,6 +63,13 @@ TStringGrid::TStringGrid(QWidget *parent)
     connect(d->model, &QAbstractItemModel::columnsInserted, this, &TStringGrid::NotifyShapeChanges);
     connect(d->model, &QAbstractItemModel::columnsRemoved, this, &TStringGrid::NotifyShapeChanges);
     connect(d->model, &QAbstractItemModel::modelReset, this, &TStringGrid::NotifyShapeChanges);
+    // At each scroll Qt's item view repaints the cells that came under the pointer and the one
+    // that left it, and asks the model to fetch more: the grid draws nothing for the cell under
+    // the pointer, and its model holds every row, so a scroll draws only the rows coming in.
+    disconnect(verticalScrollBar(), SIGNAL(valueChanged(int)), this,
+               SLOT(verticalScrollbarValueChanged(int)));
+    disconnect(horizontalScrollBar(), SIGNAL(valueChanged(int)), this,
+               SLOT(horizontalScrollbarValueChanged(int)));
 }
 
 TStringGrid::~TStringGrid() = default;
@@ -223,6 +243,9 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     for (int row = rows.topRow; row <= lastRow; ++row)
         inView.push_back(row);
 
+    // A grid line runs a pixel past the area, cut by the clip: at a device pixel ratio above 1 a
+    // line to the area's last logical pixel leaves its last device pixels bare, which a scroll
+    // would then carry into the middle of the view.
     for (QRect area : event->region()) {
         area.setRight(std::min(area.right(), contentRight));
         area.setBottom(std::min(area.bottom(), contentBottom));
@@ -251,12 +274,12 @@ void TStringGrid::paintEvent(QPaintEvent *event)
             }
             painter.setPen(gridPen);
             const int bottom = y + rows.rowHeight - GridLine;
-            painter.drawLine(area.left(), bottom, area.right(), bottom);
+            painter.drawLine(area.left(), bottom, area.right() + 1, bottom);
         }
         painter.setPen(gridPen);
         for (int column = 0; column < columns; ++column) {
             const int x = ColumnLeft(column) + d->colWidth - GridLine;
-            painter.drawLine(x, area.top(), x, area.bottom());
+            painter.drawLine(x, area.top(), x, area.bottom() + 1);
         }
         painter.restore();
     }
@@ -292,10 +315,25 @@ void TStringGrid::updateGeometries()
     QAbstractItemView::updateGeometries();
 }
 
-// A few rows and columns in view: drawing them anew costs less than keeping track of what moved.
-void TStringGrid::scrollContentsBy(int, int)
+// What is drawn moves with the rows and columns, as in Qt's own views, and only what comes into
+// view is drawn: the fixed rows stay where they are, and a jump past the view draws it once. Qt
+// gives the scroll bars' moves, old value less new, which are whole rows and columns.
+void TStringGrid::scrollContentsBy(int dx, int dy)
 {
-    viewport()->update();
+    QWidget &view = *viewport();
+    if (dx != 0) {
+        // Only a column's width apart while neither end is the far one, which shows the last
+        // column whole at the right edge.
+        const QScrollBar &columns = *horizontalScrollBar();
+        const bool byWholeColumns =
+            std::max(columns.value(), columns.value() + dx) < columns.maximum();
+        MoveDrawn(view, view.rect(), QPoint(dx * d->colWidth, 0), byWholeColumns);
+    }
+    if (dy != 0) {
+        const StringGridRows rows = Rows();
+        MoveDrawn(view, view.rect().adjusted(0, rows.fixedRows * rows.rowHeight, 0, 0),
+                  QPoint(0, dy * rows.rowHeight), true);
+    }
 }
 
 QRect TStringGrid::visualRect(const QModelIndex &index) const

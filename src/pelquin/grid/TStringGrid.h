@@ -19,6 +19,8 @@ struct TStringGridPrivate;
 /// normal row, nothing editable, resizable or movable, and Tab leaves the grid. Every row has one
 /// height and every column one width, so the grid places cells by arithmetic: Qt's item view gives
 /// it the selection, the current cell, the keys and the mouse, and no header ever walks the rows.
+/// A scroll, by whatever route, moves what is drawn and draws only the rows and columns that come
+/// into view; the grid draws nothing for the cell under the pointer, so none is redrawn for it.
 ///
 /// RowCount() and Cell() answer at once. The observers of the grid's model() hear of rows added
 /// together, in one rowsInserted() that also stands for the texts written into them: at the next

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QDebug>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -182,13 +182,18 @@ QPoint RowCentre(const TStringGrid &grid, int viewY)
     return {grid.viewport()->width() / 2, viewY};
 }
 
-// What reached the screen inside the grid's frame, scroll bars left out.
+// What the grid's window holds for the screen inside the grid's frame, scroll bars left out: its
+// backing store, which paints fill and scrolls move, read directly, since the offscreen platform's
+// own grab crops it to the window's size in logical pixels.
 QImage Shown(TStringGrid &grid)
 {
-    const QImage window = grid.screen()->grabWindow(grid.winId()).toImage();
-    const qreal ratio = window.devicePixelRatio();
-    const QRect view = grid.viewport()->geometry();
-    return window.copy(QRect(view.topLeft() * ratio, view.size() * ratio));
+    QPaintDevice *device = grid.window()->backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image)
+        return {};
+    const QImage &store = *static_cast<QImage *>(device);
+    const qreal ratio = store.devicePixelRatio();
+    const QRect view(grid.viewport()->mapTo(grid.window(), QPoint()), grid.viewport()->size());
+    return store.copy(QRect(view.topLeft() * ratio, view.size() * ratio));
 }
 
 // The oracle: an unscrolled grid holding just the rows the grid should show (its fixed row, then
@@ -431,6 +436,136 @@ INSTANTIATE_TEST_SUITE_P(
                     Append{"the new row below the view", 50, false, -1},
                     Append{"scrolled to the end: the new row shows in part beneath the last", 50,
                            true, 11 * RowHeight}),
+    support::RowNamed());
+
+// What a full repaint of the grid in its present state draws inside its frame, scroll bars left
+// out: the oracle for what moved pixels left on the screen.
+QImage Repainted(TStringGrid &grid)
+{
+    const QImage rendered = grid.grab().toImage();
+    const qreal ratio = rendered.devicePixelRatio();
+    const QRect view = grid.viewport()->geometry();
+    return rendered.copy(QRect(view.topLeft() * ratio, view.size() * ratio));
+}
+
+// Rows [first, end) of the view's pixel rows, the whole width.
+QRegion Band(const TStringGrid &grid, int first, int end)
+{
+    return QRegion(0, first, grid.viewport()->width(), end - first) & grid.viewport()->rect();
+}
+
+struct Scroll
+{
+    const char *what;
+    State before; // from the top, focused, the current cell on the first normal row
+    State scroll;
+    // What the scroll paints, given the grid; none: a current cell moved along with it, whose
+    // repaints are the item view's, and the pixels and the fixed row left alone are checked.
+    std::function<QRegion(const TStringGrid &)> painted;
+    friend void PrintTo(const Scroll &row, std::ostream *out) { *out << row.what; }
+};
+
+class StringGridScroll : public testing::TestWithParam<Scroll>
+{
+};
+
+TEST_P(StringGridScroll, movesWhatIsDrawnAndDrawsOnlyWhatComesIn)
+{
+    const Scroll &c = GetParam();
+    TStringGrid grid;
+    Fill(grid, 50);
+    grid.show();
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setFocus();
+    c.before(grid);
+    QApplication::processEvents();
+    PaintedRegion painted(*grid.viewport());
+    const QRegion fixedRow = Band(grid, 0, RowHeight);
+    c.scroll(grid);
+    if (c.painted) {
+        const QRegion expected = c.painted(grid);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (expected - painted.Region()).isEmpty(); }))
+            << "painted only " << Text(painted.Region()) << " of " << Text(expected);
+        EXPECT_TRUE(
+            support::StaysAbsentFor([&] { return !(painted.Region() - expected).isEmpty(); },
+                                    std::chrono::milliseconds(50)))
+            << "painted beyond what came in: " << Text(painted.Region());
+    } else {
+        QApplication::processEvents();
+        EXPECT_TRUE((painted.Region() & fixedRow).isEmpty()) << "the fixed row was repainted";
+    }
+    EXPECT_EQ(Shown(grid), Repainted(grid)) << "the screen differs from a full repaint";
+}
+
+const auto ScrolledTo = [](int value) {
+    return [value](TStringGrid &grid) { grid.verticalScrollBar()->setValue(value); };
+};
+const State AtTheTop = [](TStringGrid &) {};
+constexpr int ColumnWidth = 60;
+// Three whole columns of five in view, and a part of the fourth.
+const State FiveColumns = [](TStringGrid &grid) {
+    grid.setDefaultColWidth(ColumnWidth);
+    grid.setColCount(5);
+    QApplication::processEvents();
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Scrolls, StringGridScroll,
+    testing::Values(
+        Scroll{"a wheel notch down: three rows come in at the bottom", AtTheTop,
+               [](TStringGrid &grid) { Wheel(grid, 1); },
+               [](const TStringGrid &grid) {
+                   return Band(grid, grid.viewport()->height() - 3 * RowHeight, ViewHeight);
+               }},
+        Scroll{"a wheel notch up: three rows come in beneath the fixed row", ScrolledTo(20),
+               [](TStringGrid &grid) { Wheel(grid, -1); },
+               [](const TStringGrid &grid) { return Band(grid, RowHeight, 4 * RowHeight); }},
+        Scroll{"the scroll bar a row down: one row comes in", ScrolledTo(20),
+               [](TStringGrid &grid) {
+                   grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+               },
+               [](const TStringGrid &grid) {
+                   return Band(grid, grid.viewport()->height() - RowHeight, ViewHeight);
+               }},
+        Scroll{"a jump to the end: the rows beneath the fixed one drawn once", AtTheTop,
+               [](TStringGrid &grid) {
+                   grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+               },
+               [](const TStringGrid &grid) { return Band(grid, RowHeight, ViewHeight); }},
+        Scroll{"Down past the last whole row: the current cell moves with the rows",
+               [](TStringGrid &grid) {
+                   for (int row = 1; row < 10; ++row)
+                       QTest::keyClick(&grid, Qt::Key_Down);
+               },
+               [](TStringGrid &grid) { QTest::keyClick(&grid, Qt::Key_Down); }, nullptr},
+        Scroll{"Page Up from the end: the current cell moves with the rows",
+               [](TStringGrid &grid) { QTest::keyClick(&grid, Qt::Key_End); },
+               [](TStringGrid &grid) { QTest::keyClick(&grid, Qt::Key_PageUp); }, nullptr},
+        Scroll{"a column to the right: one column comes in, the fixed row's part too", FiveColumns,
+               [](TStringGrid &grid) {
+                   grid.horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+               },
+               [](const TStringGrid &grid) {
+                   const int width = grid.viewport()->width();
+                   return QRegion(width - ColumnWidth, 0, ColumnWidth, grid.viewport()->height());
+               }},
+        Scroll{"to the far end: the last column whole at the right edge",
+               [](TStringGrid &grid) {
+                   FiveColumns(grid);
+                   grid.horizontalScrollBar()->setValue(1);
+               },
+               [](TStringGrid &grid) {
+                   grid.horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+               },
+               [](const TStringGrid &grid) { return QRegion(grid.viewport()->rect()); }},
+        Scroll{"a line appended, then a wheel notch before its repaint", ScrolledTo(38),
+               [](TStringGrid &grid) {
+                   grid.setRowCount(grid.RowCount() + 1);
+                   grid.SetCell(0, grid.RowCount() - 1, QStringLiteral("appended"));
+                   Wheel(grid, 1);
+               },
+               nullptr}),
     support::RowNamed());
 
 } // namespace

@@ -39,6 +39,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     : QAbstractItemView(parent), d(std::make_unique<TStringGridPrivate>())
 {
     d->model = new StringGridModel(this);
+    d->standardDelegate = itemDelegate();
     static const bool readable = [] {
         QAccessible::installFactory(StringGridAccessibleFactory);
         return true;
@@ -237,6 +238,15 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                            style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this))),
                        0, Qt::SolidLine);
 
+    // A plain cell's text takes the colour Qt's delegate gives it.
+    const QPalette::ColorGroup group = !(base.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : base.state & QStyle::State_Active   ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    d->cells.Begin(base.font, base.palette.color(group, QPalette::Text),
+                   style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const QModelIndex current = currentIndex();
+    const bool focus = hasFocus() || viewport()->hasFocus();
+
     std::vector<int> inView;
     for (int row = 0; row < rows.fixedRows; ++row)
         inView.push_back(row);
@@ -259,18 +269,28 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                 continue;
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = d->model->index(row, column);
-                QStyleOptionViewItem option = base;
-                option.rect = visualRect(index);
-                if (!option.rect.intersects(area))
+                const QRect rect = visualRect(index);
+                if (!rect.intersects(area))
                     continue;
-                if (selectionModel()->isSelected(index))
+                const bool selected = selectionModel()->isSelected(index);
+                const bool focused = index == current && focus;
+                QAbstractItemDelegate *delegate = itemDelegateForIndex(index);
+                if (row >= rows.fixedRows && !selected && !focused &&
+                    delegate == d->standardDelegate) {
+                    d->cells.Draw(painter, rect, qsizetype{row} * columns + column,
+                                  d->model->Cell(column, row));
+                    continue;
+                }
+                QStyleOptionViewItem option = base;
+                option.rect = rect;
+                if (selected)
                     option.state |= QStyle::State_Selected;
                 if (option.state & QStyle::State_Enabled)
                     option.palette.setCurrentColorGroup(QPalette::Normal);
-                if (index == currentIndex() && (hasFocus() || viewport()->hasFocus()))
+                if (focused)
                     option.state |= QStyle::State_HasFocus;
                 style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
-                itemDelegateForIndex(index)->paint(&painter, option, index);
+                delegate->paint(&painter, option, index);
             }
             painter.setPen(gridPen);
             const int bottom = y + rows.rowHeight - GridLine;

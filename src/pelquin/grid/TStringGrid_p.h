@@ -1,5 +1,10 @@
 #pragma once
 
+#include "StringGridCells_p.h"
+
+#include <QAbstractItemDelegate>
+#include <QPointer>
+
 #include <climits>
 #include <utility>
 
@@ -13,6 +18,10 @@ struct TStringGridPrivate
     static constexpr std::pair<int, int> NoChangedRows{INT_MAX, INT_MIN};
 
     StringGridModel *model = nullptr; // a child of the grid
+    // Qt's item delegate the grid was made with: the cells it would draw plain are drawn by
+    // `cells`, unless a program gives the grid a delegate of its own.
+    QPointer<QAbstractItemDelegate> standardDelegate;
+    StringGridCells cells;
     int rowHeight = 24;
     int colWidth = 64;
     std::pair<int, int> changedRows = NoChangedRows; // rows [first, last) since the last layout

@@ -10,10 +10,13 @@
 #include <QDebug>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -566,6 +569,63 @@ INSTANTIATE_TEST_SUITE_P(
                    Wheel(grid, 1);
                },
                nullptr}),
+    support::RowNamed());
+
+struct PlainCells
+{
+    const char *what;
+    const char *style;
+    State state;
+    friend void PrintTo(const PlainCells &row, std::ostream *out) { *out << row.what; }
+};
+
+class StringGridPlainCells : public testing::TestWithParam<PlainCells>
+{
+};
+
+// The grid draws its plain cells itself, and Qt's delegate draws them once a program gives the
+// grid one of its own: the two must not be told apart.
+TEST_P(StringGridPlainCells, lookAsQtsDelegateDrawsThem)
+{
+    const PlainCells &c = GetParam();
+    std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromLatin1(c.style)));
+    ASSERT_TRUE(style);
+    const auto drawn = [&](bool byQtsDelegate) {
+        TStringGrid grid;
+        grid.setStyle(style.get());
+        Fill(grid, 20);
+        grid.SetCell(0, 3, QStringLiteral("a line far too long for the width of its column, cut"));
+        grid.SetCell(0, 4, QString());
+        grid.SetCell(0, 5, QStringLiteral("exactly the rest"));
+        if (byQtsDelegate)
+            grid.setItemDelegate(new QStyledItemDelegate(&grid));
+        grid.show();
+        grid.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
+        c.state(grid);
+        return Repainted(grid);
+    };
+    EXPECT_EQ(drawn(false), drawn(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, StringGridPlainCells,
+    testing::Values(PlainCells{"Fusion, active", "fusion", [](TStringGrid &) {}},
+                    PlainCells{"Windows, active", "windows", [](TStringGrid &) {}},
+                    PlainCells{"in an inactive window", "fusion",
+                               [](TStringGrid &grid) {
+                                   QWidget other;
+                                   other.show();
+                                   other.activateWindow();
+                                   EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+                                   EXPECT_FALSE(grid.isActiveWindow());
+                               }},
+                    PlainCells{"disabled", "fusion",
+                               [](TStringGrid &grid) { grid.setEnabled(false); }},
+                    PlainCells{"in a font of its own", "fusion",
+                               [](TStringGrid &grid) {
+                                   grid.setFont(QFont(QStringLiteral("DejaVu Serif"), 13));
+                               }}),
     support::RowNamed());
 
 } // namespace

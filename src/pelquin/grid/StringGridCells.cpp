@@ -1,0 +1,56 @@
+#include "StringGridCells_p.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+#include <QStyle>
+#include <QtMath>
+
+namespace pelquin {
+
+void StringGridCells::Begin(const QFont &font, const QColor &colour, int textMargin)
+{
+    if (font != m_font || textMargin != m_textMargin) {
+        m_font = font;
+        m_textMargin = textMargin;
+        m_kept.fill({});
+    }
+    m_colour = colour;
+}
+
+void StringGridCells::Draw(QPainter &painter, const QRect &rect, qsizetype cell,
+                           const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    Shaped &slot = Slot(cell);
+    const int width = rect.width() - 2 * m_textMargin;
+    if (slot.cell != cell || slot.width != width || slot.text != text) {
+        slot.cell = cell;
+        slot.width = width;
+        slot.text = text;
+        Shape(slot, rect.height());
+    }
+    painter.setPen(m_colour);
+    painter.drawStaticText(rect.left() + m_textMargin, rect.top() + slot.top, slot.shaped);
+}
+
+// As Qt's delegate lays a single line out: its natural width, elided at the right once wider than
+// the room, and the line's height centred in the cell.
+void StringGridCells::Shape(Shaped &slot, int height) const
+{
+    slot.shaped.setTextFormat(Qt::PlainText);
+    slot.shaped.setText(slot.text);
+    slot.shaped.prepare(QTransform(), m_font);
+    if (slot.shaped.size().width() > slot.width) {
+        slot.shaped.setText(QFontMetrics(m_font).elidedText(slot.text, Qt::ElideRight, slot.width));
+        slot.shaped.prepare(QTransform(), m_font);
+    }
+    const QFontMetricsF metrics(m_font);
+    const int lineHeight = qCeil(metrics.ascent() + metrics.descent());
+    slot.top = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignVCenter, QSize(1, lineHeight),
+                                   QRect(0, 0, 1, height))
+                   .top();
+}
+
+} // namespace pelquin

@@ -1,11 +1,14 @@
 // The kit's string grid against what a Qt developer would show a log in: QTableView over a
-// QStringListModel, with rows as high as the grid's so that both show the same lines. Each takes
-// a log's lines one at a time, as a log viewer appends them: once with every line made as it is
-// taken, for the heap that keeps them, and once with lines made beforehand, for the time the view
-// alone takes. Then a reader's steps are timed, each with the repaint it causes: the first paint
-// of a widget that already holds every line, the jump to the last line, and making a line in the
-// middle current and bringing it into view. Each figure is the median of its rounds, and each of
-// the grid's is also given as a ratio of QTableView's in the same run.
+// QStringListModel, set up as a log viewer sets it up (no headers, the one column stretched across
+// the view, rows as high as the grid's), both 624 x 370. Each takes a log's lines one at a time, as
+// a log viewer appends them: once with every line made as it is taken, for the heap that keeps
+// them, and once with lines made beforehand, for the time the view alone takes. Then a reader's
+// steps are timed through QAbstractItemView's own API, each with the events it causes, its repaint
+// among them: the first paint of a view that already holds every line, scrollToBottom(), a line in
+// the middle made current and brought into view with scrollTo(), a wheel notch, and a live tail
+// (lines appended at the end while the view follows them, a frame at a time). Each figure is the
+// median of its rounds, run alternately, and each of the grid's is also given as a ratio of
+// QTableView's in the same run.
 #include "pelquin/application/TApplication.h"
 
 #include "Heap.h"
@@ -17,7 +20,9 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QStringListModel>
+#include <QStyle>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -31,9 +36,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int Rounds = 3;
-constexpr int RowHeight = 24;     // the grid's own
-constexpr int StepsPerRound = 15; // of the scroll and of the select, each on rows not yet shown
+constexpr int Rounds = 7;
+constexpr int RowHeight = 24;       // the grid's own
+constexpr int StepsPerRound = 15;   // of each step but the first paint
+constexpr int LinesPerFrame = 2000; // of the live tail
+const QSize ViewSize(624, 370);
 
 double Milliseconds(Clock::duration d)
 {
@@ -61,13 +68,16 @@ struct Contender
     std::function<void(QAbstractItemView &, const QString &)> append;
 };
 
+// The grid's one column as wide as the view, as a stretched section is: the grid has no
+// stretching of its own.
 std::unique_ptr<QAbstractItemView> Grid()
 {
     auto grid = std::make_unique<pelquin::TStringGrid>();
     grid->setColCount(1);
     grid->setRowCount(0);
     grid->setFixedRows(0);
-    grid->setDefaultColWidth(380);
+    grid->setDefaultColWidth(ViewSize.width() - 2 * grid->frameWidth() -
+                             grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     grid->setDefaultRowHeight(RowHeight);
     return grid;
 }
@@ -84,7 +94,8 @@ std::unique_ptr<QAbstractItemView> TableView()
     auto view = std::make_unique<QTableView>();
     view->setModel(new QStringListModel(view.get()));
     view->horizontalHeader()->hide();
-    view->horizontalHeader()->setDefaultSectionSize(380);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->verticalHeader()->setMinimumSectionSize(RowHeight);
     view->verticalHeader()->setDefaultSectionSize(RowHeight);
     view->verticalHeader()->hide();
     return view;
@@ -130,7 +141,7 @@ double Painted(QAbstractItemView &view, const std::function<void()> &step)
 std::unique_ptr<QAbstractItemView> Shown(const Contender &contender)
 {
     std::unique_ptr<QAbstractItemView> view = contender.make();
-    view->resize(400, 300);
+    view->resize(ViewSize);
     view->show();
     QCoreApplication::processEvents();
     return view;
@@ -142,11 +153,24 @@ struct Samples
     std::vector<double> fill;
     std::vector<double> heapPerLine;
     std::vector<double> firstPaint;
-    std::vector<double> scrollToEnd;
+    std::vector<double> scrollToBottom;
     std::vector<double> selectAndShow;
+    std::vector<double> wheelNotch;
+    std::vector<double> liveTailFrame;
 };
 
-void MeasureRound(const Contender &contender, const QStringList &lines, Samples &samples)
+// A notch of a mouse wheel turned towards the reader, over the middle of the view.
+void WheelNotch(QAbstractItemView &view)
+{
+    QWidget &viewport = *view.viewport();
+    const QPointF at = viewport.rect().center();
+    QWheelEvent notch(at, viewport.mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&viewport, &notch);
+}
+
+void MeasureRound(const Contender &contender, const QStringList &lines, const QStringList &tail,
+                  Samples &samples)
 {
     const int count = static_cast<int>(lines.size());
     {
@@ -167,15 +191,14 @@ void MeasureRound(const Contender &contender, const QStringList &lines, Samples 
         samples.fill.push_back(Milliseconds(Clock::now() - start));
     }
     std::unique_ptr<QAbstractItemView> view = contender.make();
-    view->resize(400, 300);
+    view->resize(ViewSize);
     for (const QString &line : lines)
         contender.append(*view, line);
     samples.firstPaint.push_back(Painted(*view, [&] { view->show(); }));
-    QScrollBar &rows = *view->verticalScrollBar();
     for (int step = 0; step < StepsPerRound; ++step) {
-        rows.setValue(0);
+        view->scrollToTop();
         QCoreApplication::processEvents();
-        samples.scrollToEnd.push_back(Painted(*view, [&] { rows.setValue(rows.maximum()); }));
+        samples.scrollToBottom.push_back(Painted(*view, [&] { view->scrollToBottom(); }));
     }
     for (int step = 0; step < StepsPerRound; ++step) {
         // A hundred rows apart, so that each step shows rows the last one did not.
@@ -183,6 +206,17 @@ void MeasureRound(const Contender &contender, const QStringList &lines, Samples 
         samples.selectAndShow.push_back(Painted(*view, [&] {
             view->setCurrentIndex(middle);
             view->scrollTo(middle);
+        }));
+    }
+    for (int step = 0; step < StepsPerRound; ++step)
+        samples.wheelNotch.push_back(Painted(*view, [&] { WheelNotch(*view); }));
+    view->scrollToBottom();
+    QCoreApplication::processEvents();
+    for (int frame = 0; frame < StepsPerRound; ++frame) {
+        samples.liveTailFrame.push_back(Painted(*view, [&] {
+            for (int line = 0; line < LinesPerFrame; ++line)
+                contender.append(*view, tail[frame * LinesPerFrame + line]);
+            view->scrollToBottom();
         }));
     }
 }
@@ -206,11 +240,17 @@ int main(int argc, char *argv[])
         {"fill, with the first repaint (ms)", &Samples::fill},
         {"heap per line, text included (B)", &Samples::heapPerLine},
         {"first paint holding them (ms)", &Samples::firstPaint},
-        {"scroll to the last line (ms)", &Samples::scrollToEnd},
-        {"select a middle line and show it (ms)", &Samples::selectAndShow}};
-    std::printf("text of a line: %lld B as a QString's UTF-16; %d rounds, %d scrolls and selects "
-                "in each\n",
-                static_cast<long long>(Line(123'456).size() * 2), Rounds, StepsPerRound);
+        {"scrollToBottom() (ms)", &Samples::scrollToBottom},
+        {"setCurrentIndex() and scrollTo() (ms)", &Samples::selectAndShow},
+        {"a wheel notch (ms)", &Samples::wheelNotch},
+        {"live tail: 2,000 lines and follow (ms)", &Samples::liveTailFrame}};
+    std::printf("text of a line: %lld B as a QString's UTF-16; %d rounds, %d of each step but the "
+                "first paint in each; views of %d x %d\n",
+                static_cast<long long>(Line(123'456).size() * 2), Rounds, StepsPerRound,
+                ViewSize.width(), ViewSize.height());
+    QStringList tail;
+    for (int number = 0; number < StepsPerRound * LinesPerFrame; ++number)
+        tail.append(Line(2'000'000 + number));
     for (const int count : {200'000, 1'000'000}) {
         QStringList lines;
         lines.reserve(count);
@@ -220,14 +260,14 @@ int main(int argc, char *argv[])
         Samples theirs;
         // Alternately, so that neither has the machine to itself more than the other.
         for (int round = 0; round < Rounds; ++round) {
-            MeasureRound(grid, lines, ours);
-            MeasureRound(table, lines, theirs);
+            MeasureRound(grid, lines, tail, ours);
+            MeasureRound(table, lines, tail, theirs);
         }
         std::printf("%d lines, medians | %s | %s | ratio\n", count, grid.name, table.name);
         for (const auto &[name, samples] : steps) {
             const double a = Median(ours.*samples);
             const double b = Median(theirs.*samples);
-            std::printf("%-40s | %10.1f | %10.1f | %5.2f\n", name, a, b, b > 0 ? a / b : 0);
+            std::printf("%-40s | %10.2f | %10.2f | %5.2f\n", name, a, b, b > 0 ? a / b : 0);
         }
     }
     return 0;

@@ -6,16 +6,25 @@
 #include <QStyle>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace pelquin {
 
-void StringGridCells::Begin(const QFont &font, const QColor &colour, int textMargin)
+void StringGridCells::Begin(const QFont &font, const QColor &colour, int textMargin,
+                            qsizetype cellsInView)
 {
     if (font != m_font || textMargin != m_textMargin) {
         m_font = font;
         m_textMargin = textMargin;
-        m_kept.fill({});
+        for (Shaped &slot : m_kept)
+            slot.cell = -1;
     }
     m_colour = colour;
+    const auto slots = static_cast<std::size_t>(std::max<qsizetype>(1, 2 * cellsInView));
+    if (m_kept.size() < slots) { // the cells change slots: what was kept goes
+        m_kept.clear();
+        m_kept.resize(slots);
+    }
 }
 
 void StringGridCells::Draw(QPainter &painter, const QRect &rect, qsizetype cell,

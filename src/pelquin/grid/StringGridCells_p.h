@@ -5,7 +5,7 @@
 #include <QStaticText>
 #include <QString>
 
-#include <array>
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -22,9 +22,9 @@ namespace pelquin {
 class StringGridCells
 {
 public:
-    // For the cells a paint draws: their font, their text's colour, and the margin each side of
-    // the text.
-    void Begin(const QFont &font, const QColor &colour, int textMargin);
+    // For the cells a paint draws: their font, their text's colour, the margin each side of the
+    // text, and how many cells the view shows.
+    void Begin(const QFont &font, const QColor &colour, int textMargin, qsizetype cellsInView);
     // Draws the cell's text within `rect`; `cell` tells the cells apart (row × columns + column).
     void Draw(QPainter &painter, const QRect &rect, qsizetype cell, const QString &text);
 
@@ -38,14 +38,15 @@ private:
         int top = 0; // where it is drawn, below the cell's top
     };
 
-    // The slot a cell's shaped text is kept in: more slots than cells a view shows.
+    // The slot a cell's shaped text is kept in: twice as many slots as cells in view, so that the
+    // cells in view never share one.
     Shaped &Slot(qsizetype cell) { return m_kept[static_cast<std::size_t>(cell) % m_kept.size()]; }
     void Shape(Shaped &slot, int height) const;
 
     QFont m_font;
     QColor m_colour;
     int m_textMargin = 0;
-    std::array<Shaped, 512> m_kept;
+    std::vector<Shaped> m_kept;
 };
 
 } // namespace pelquin

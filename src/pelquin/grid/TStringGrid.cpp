@@ -243,7 +243,8 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                                        : base.state & QStyle::State_Active   ? QPalette::Normal
                                                                              : QPalette::Inactive;
     d->cells.Begin(base.font, base.palette.color(group, QPalette::Text),
-                   style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+                   style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1,
+                   qsizetype{lastRow - rows.topRow + 1 + rows.fixedRows} * columns);
     const QModelIndex current = currentIndex();
     const bool focus = hasFocus() || viewport()->hasFocus();
 

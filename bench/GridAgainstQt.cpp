@@ -194,6 +194,15 @@ void MeasureRound(const Contender &contender, const QStringList &lines, const QS
     view->resize(ViewSize);
     for (const QString &line : lines)
         contender.append(*view, line);
+    {
+        // A running program has drawn before its log view first shows: a view of a few lines is
+        // drawn first, so that the first paint does not pay for the other view's round, which
+        // took the machine's caches.
+        std::unique_ptr<QAbstractItemView> drawnBefore = Shown(contender);
+        for (int line = 0; line < 100; ++line)
+            contender.append(*drawnBefore, lines[line]);
+        QCoreApplication::processEvents();
+    }
     samples.firstPaint.push_back(Painted(*view, [&] { view->show(); }));
     for (int step = 0; step < StepsPerRound; ++step) {
         view->scrollToTop();

@@ -16,6 +16,8 @@ void StringGridCells::Begin(const QFont &font, const QColor &colour, int textMar
     if (font != m_font || textMargin != m_textMargin) {
         m_font = font;
         m_textMargin = textMargin;
+        const QFontMetricsF metrics(font);
+        m_lineHeight = qCeil(metrics.ascent() + metrics.descent());
         for (Shaped &slot : m_kept)
             slot.cell = -1;
     }
@@ -55,9 +57,7 @@ void StringGridCells::Shape(Shaped &slot, int height) const
         slot.shaped.setText(QFontMetrics(m_font).elidedText(slot.text, Qt::ElideRight, slot.width));
         slot.shaped.prepare(QTransform(), m_font);
     }
-    const QFontMetricsF metrics(m_font);
-    const int lineHeight = qCeil(metrics.ascent() + metrics.descent());
-    slot.top = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignVCenter, QSize(1, lineHeight),
+    slot.top = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignVCenter, QSize(1, m_lineHeight),
                                    QRect(0, 0, 1, height))
                    .top();
 }

@@ -46,6 +46,7 @@ private:
     QFont m_font;
     QColor m_colour;
     int m_textMargin = 0;
+    int m_lineHeight = 0; // of a line of text in the font, as Qt's delegate lays it out
     std::vector<Shaped> m_kept;
 };
 

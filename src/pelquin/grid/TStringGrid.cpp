@@ -66,11 +66,17 @@ TStringGrid::TStringGrid(QWidget *parent)
     connect(d->model, &QAbstractItemModel::modelReset, this, &TStringGrid::NotifyShapeChanges);
     // At each scroll Qt's item view repaints the cells that came under the pointer and the one
     // that left it, and asks the model to fetch more: the grid draws nothing for the cell under
-    // the pointer, and its model holds every row, so a scroll draws only the rows coming in.
+    // the pointer, and its model holds every row, so a scroll draws only the rows coming in. Qt
+    // 6.4 connects the scroll bars by the slots' names and Qt 6.8 by member pointers, and a
+    // disconnect finds only a connection made its own way: both ways are asked.
     disconnect(verticalScrollBar(), SIGNAL(valueChanged(int)), this,
                SLOT(verticalScrollbarValueChanged(int)));
     disconnect(horizontalScrollBar(), SIGNAL(valueChanged(int)), this,
                SLOT(horizontalScrollbarValueChanged(int)));
+    disconnect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+               &TStringGrid::verticalScrollbarValueChanged);
+    disconnect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+               &TStringGrid::horizontalScrollbarValueChanged);
 }
 
 TStringGrid::~TStringGrid() = default;

@@ -19,6 +19,7 @@ NOTICE = "Notice!"
 START = datetime.datetime(2026, 12, 16, 9, 30)
 OUTSIDE = (5, 5)  # a point of the screen well away from the window
 NEAR = 2  # pixels: how close the balloon's stem comes to the pointer
+PAST_THE_GUARD = 3  # seconds of the program's wall clock between two clicks
 
 pytestmark = pytest.mark.stages("sway", "kwin")
 
@@ -198,3 +199,52 @@ def test_the_title_bar_shows_the_programs_icon(stage):
     pixels = {title_bar.samples[i:i + 3] for i in range(0, len(title_bar.samples), 3)}
     assert any(star(p) for p in pixels) and any(disc(p) for p in pixels), \
         "the title bar shows no star on a purple disc"
+
+
+def test_a_wheel_notch_moves_the_lines_drawn_by_whole_rows(stage):
+    """The list scrolls on Wayland as on X: a notch moves the lines already drawn up by whole rows
+    beneath the fixed row, which stays, and what comes in and what is moved together look as a
+    full paint draws them: back at the top, the view is what it first was. (How many rows a notch
+    takes is the compositor's and Qt's affair: sway and KWin send it as 15 pixels.)"""
+    clock = stage.wall_clock(START)
+    stage.move(*OUTSIDE)
+    program = stage.program(clock=clock)
+    program.stands_still()
+    grid = layout.control("StringGrid1")
+    row = grid.properties["DefaultRowHeight"]
+    view = (grid.rect.left + 1, grid.rect.top + 1, grid.rect.width - 24, grid.rect.height - 2)
+
+    def shown(rect):
+        return stage.capture(*program.at(*rect[:2]), *rect[2:])
+
+    # Type-ahead on the drop-down list picks "milliseconds today": with the program's clock moved
+    # on between clicks, no line is like another.
+    combo = layout.control("cmbDateStuff").rect
+    before = shown(combo)
+    stage.key("Tab", "Tab", "m", "i")
+    wait_until(lambda: shown(combo) != before, what="milliseconds today picked")
+    for _ in range(20):
+        clock.advance(PAST_THE_GUARD)
+        list_before = shown(grid.rect)
+        stage.click(*program.centre_of("Button1"))
+        stage.move(*OUTSIDE)  # no balloon over the list
+        wait_until(lambda: shown(grid.rect) != list_before, what="the new line")
+
+    def band(capture, index):
+        size = row * capture.width * 3
+        return capture.samples[index * size:(index + 1) * size]
+
+    stage.move(*program.centre_of("StringGrid1"))
+    top = settled(lambda: shown(view), interval=0.2, what="the list to settle")
+    bands = view[3] // row  # whole ones
+    stage.wheel(1)
+    scrolled = settled(lambda: shown(view), interval=0.2, what="the list to scroll")
+    assert band(scrolled, 0) == band(top, 0), "the fixed row moved"
+    rows = [index for index in range(2, bands) if band(top, index) == band(scrolled, 1)]
+    assert len(rows) == 1, "the first row beneath the fixed one is none the list showed before"
+    by = rows[0] - 1
+    for index in range(1, bands - by):
+        assert band(scrolled, index) == band(top, index + by), \
+            f"scrolled by {by} rows, row band {index} is not what the full paint drew"
+    stage.wheel(-1)
+    assert settled(lambda: shown(view), interval=0.2, what="the list back at the top") == top

@@ -154,6 +154,12 @@ class WaylandStage(Stage):
         self._point(f"press {LEFT_BUTTON}")
         self._point(f"release {LEFT_BUTTON}")
 
+    def wheel(self, notches):
+        """Turns the wheel where the pointer is, a notch at a time: towards the reader (the view
+        scrolls down) for positive notches."""
+        for _ in range(abs(notches)):
+            self._point(f"wheel {1 if notches > 0 else -1}")
+
 
 class SwayStage(WaylandStage):
     kind = "sway"

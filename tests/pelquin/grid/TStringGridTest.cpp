@@ -588,8 +588,10 @@ class StringGridPlainCells : public testing::TestWithParam<PlainCells>
 TEST_P(StringGridPlainCells, lookAsQtsDelegateDrawsThem)
 {
     const PlainCells &c = GetParam();
-    std::unique_ptr<QStyle> style(QStyleFactory::create(QString::fromLatin1(c.style)));
-    ASSERT_TRUE(style);
+    // None: the style the platform gives every widget (on Windows, the system's own look).
+    const QString name = c.style ? QString::fromLatin1(c.style) : QApplication::style()->name();
+    std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+    ASSERT_TRUE(style) << name.toStdString();
     const auto drawn = [&](bool byQtsDelegate) {
         TStringGrid grid;
         grid.setStyle(style.get());
@@ -610,7 +612,8 @@ TEST_P(StringGridPlainCells, lookAsQtsDelegateDrawsThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Looks, StringGridPlainCells,
-    testing::Values(PlainCells{"Fusion, active", "fusion", [](TStringGrid &) {}},
+    testing::Values(PlainCells{"the platform's style, active", nullptr, [](TStringGrid &) {}},
+                    PlainCells{"Fusion, active", "fusion", [](TStringGrid &) {}},
                     PlainCells{"Windows, active", "windows", [](TStringGrid &) {}},
                     PlainCells{"in an inactive window", "fusion",
                                [](TStringGrid &grid) {

@@ -40,15 +40,19 @@ void StringGridCells::Draw(QPainter &painter, const QRect &rect, qsizetype cell,
         slot.cell = cell;
         slot.width = width;
         slot.text = text;
-        Shape(slot, rect.height());
+        Shape(slot);
     }
+    // The line's height centred in the cell's, as Qt's delegate places a single line.
+    const int top = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignVCenter, QSize(1, m_lineHeight),
+                                        QRect(0, 0, 1, rect.height()))
+                        .top();
     painter.setPen(m_colour);
-    painter.drawStaticText(rect.left() + m_textMargin, rect.top() + slot.top, slot.shaped);
+    painter.drawStaticText(rect.left() + m_textMargin, rect.top() + top, slot.shaped);
 }
 
 // As Qt's delegate lays a single line out: its natural width, elided at the right once wider than
-// the room, and the line's height centred in the cell.
-void StringGridCells::Shape(Shaped &slot, int height) const
+// the room.
+void StringGridCells::Shape(Shaped &slot) const
 {
     slot.shaped.setTextFormat(Qt::PlainText);
     slot.shaped.setText(slot.text);
@@ -57,9 +61,6 @@ void StringGridCells::Shape(Shaped &slot, int height) const
         slot.shaped.setText(QFontMetrics(m_font).elidedText(slot.text, Qt::ElideRight, slot.width));
         slot.shaped.prepare(QTransform(), m_font);
     }
-    slot.top = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignVCenter, QSize(1, m_lineHeight),
-                                   QRect(0, 0, 1, height))
-                   .top();
 }
 
 } // namespace pelquin

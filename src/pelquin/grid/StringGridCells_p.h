@@ -35,13 +35,12 @@ private:
         int width = 0; // of the room the text was shaped for
         QString text;
         QStaticText shaped;
-        int top = 0; // where it is drawn, below the cell's top
     };
 
     // The slot a cell's shaped text is kept in: twice as many slots as cells in view, so that the
     // cells in view never share one.
     Shaped &Slot(qsizetype cell) { return m_kept[static_cast<std::size_t>(cell) % m_kept.size()]; }
-    void Shape(Shaped &slot, int height) const;
+    void Shape(Shaped &slot) const;
 
     QFont m_font;
     QColor m_colour;

@@ -628,6 +628,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCells{"in a font of its own", "fusion",
                                [](TStringGrid &grid) {
                                    grid.setFont(QFont(QStringLiteral("DejaVu Serif"), 13));
+                               }},
+                    PlainCells{"drawn once, then in taller rows", "fusion",
+                               [](TStringGrid &grid) {
+                                   QApplication::processEvents();
+                                   grid.setDefaultRowHeight(RowHeight + 10);
                                }}),
     support::RowNamed());
 

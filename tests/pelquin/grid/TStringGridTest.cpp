@@ -199,6 +199,16 @@ QImage Shown(TStringGrid &grid)
     return store.copy(QRect(view.topLeft() * ratio, view.size() * ratio));
 }
 
+// What a full repaint of the grid in its present state draws inside its frame, scroll bars left
+// out: the oracle for what moved pixels left on the screen.
+QImage Repainted(TStringGrid &grid)
+{
+    const QImage rendered = grid.grab().toImage();
+    const qreal ratio = rendered.devicePixelRatio();
+    const QRect view = grid.viewport()->geometry();
+    return rendered.copy(QRect(view.topLeft() * ratio, view.size() * ratio));
+}
+
 // The oracle: an unscrolled grid holding just the rows the grid should show (its fixed row, then
 // the normal rows from the expected top row on), with the same current cell and scroll bars.
 QImage Expected(TStringGrid &grid, int topRow)
@@ -227,10 +237,7 @@ QImage Expected(TStringGrid &grid, int topRow)
     else
         reference.selectionModel()->clear();
     // Rendered now, from the state just set: nothing of it has to reach the screen first.
-    const QImage rendered = reference.grab().toImage();
-    const QRect view = reference.viewport()->geometry();
-    const qreal ratio = rendered.devicePixelRatio();
-    return rendered.copy(QRect(view.topLeft() * ratio, view.size() * ratio));
+    return Repainted(reference);
 }
 
 using State = std::function<void(TStringGrid &)>;
@@ -440,16 +447,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Append{"scrolled to the end: the new row shows in part beneath the last", 50,
                            true, 11 * RowHeight}),
     support::RowNamed());
-
-// What a full repaint of the grid in its present state draws inside its frame, scroll bars left
-// out: the oracle for what moved pixels left on the screen.
-QImage Repainted(TStringGrid &grid)
-{
-    const QImage rendered = grid.grab().toImage();
-    const qreal ratio = rendered.devicePixelRatio();
-    const QRect view = grid.viewport()->geometry();
-    return rendered.copy(QRect(view.topLeft() * ratio, view.size() * ratio));
-}
 
 // Rows [first, end) of the view's pixel rows, the whole width.
 QRegion Band(const TStringGrid &grid, int first, int end)

@@ -2,6 +2,7 @@
 #include "TStringGrid_p.h"
 
 #include "StringGridAccessible_p.h"
+#include "StringGridLines_p.h"
 #include "StringGridModel_p.h"
 #include "StringGridRows_p.h"
 
@@ -240,9 +241,9 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     initViewItemOption(&base);
     base.showDecorationSelected = true;
     QPainter painter(viewport());
-    const QPen gridPen(QColor::fromRgba(static_cast<QRgb>(
-                           style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this))),
-                       0, Qt::SolidLine);
+    const QColor gridColour = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &base, this)));
+    const qreal ratio = painter.device()->devicePixelRatio();
 
     // A plain cell's text takes the colour Qt's delegate gives it.
     const QPalette::ColorGroup group = !(base.state & QStyle::State_Enabled) ? QPalette::Disabled
@@ -299,14 +300,15 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                 style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
                 delegate->paint(&painter, option, index);
             }
-            painter.setPen(gridPen);
             const int bottom = y + rows.rowHeight - GridLine;
-            painter.drawLine(area.left(), bottom, area.right() + 1, bottom);
+            painter.fillRect(
+                StringGridLineCover({area.left(), bottom}, {area.right() + 1, bottom}, ratio),
+                gridColour);
         }
-        painter.setPen(gridPen);
         for (int column = 0; column < columns; ++column) {
             const int x = ColumnLeft(column) + d->colWidth - GridLine;
-            painter.drawLine(x, area.top(), x, area.bottom() + 1);
+            painter.fillRect(StringGridLineCover({x, area.top()}, {x, area.bottom() + 1}, ratio),
+                             gridColour);
         }
         painter.restore();
     }

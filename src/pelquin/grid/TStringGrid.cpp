@@ -254,6 +254,8 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                    qsizetype{lastRow - rows.topRow + 1 + rows.fixedRows} * columns);
     const QModelIndex current = currentIndex();
     const bool focus = hasFocus() || viewport()->hasFocus();
+    // A style sheet may give items a look of their own, which only the delegate knows.
+    const bool ownCells = !style()->inherits("QStyleSheetStyle");
 
     std::vector<int> inView;
     for (int row = 0; row < rows.fixedRows; ++row)
@@ -283,7 +285,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                 const bool selected = selectionModel()->isSelected(index);
                 const bool focused = index == current && focus;
                 QAbstractItemDelegate *delegate = itemDelegateForIndex(index);
-                if (row >= rows.fixedRows && !selected && !focused &&
+                if (ownCells && row >= rows.fixedRows && !selected && !focused &&
                     delegate == d->standardDelegate) {
                     d->cells.Draw(painter, rect, qsizetype{row} * columns + column,
                                   d->model->Cell(column, row));

@@ -630,6 +630,11 @@ INSTANTIATE_TEST_SUITE_P(
                                [](TStringGrid &grid) {
                                    QApplication::processEvents();
                                    grid.setDefaultRowHeight(RowHeight + 10);
+                               }},
+                    PlainCells{"a style sheet's look for items", "fusion",
+                               [](TStringGrid &grid) {
+                                   grid.setStyleSheet(QStringLiteral(
+                                       "QAbstractItemView::item { color: rgb(0, 110, 0); }"));
                                }}),
     support::RowNamed());
 

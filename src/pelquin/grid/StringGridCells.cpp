@@ -4,14 +4,14 @@
 #include <QPainter>
 #include <QRect>
 #include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
 
 #include <algorithm>
 
 namespace pelquin {
 
-void StringGridCells::Begin(const QFont &font, const QColor &colour, int textMargin,
-                            qsizetype cellsInView)
+void StringGridCells::Begin(const QFont &font, int textMargin, qsizetype cellsInView)
 {
     if (font != m_font || textMargin != m_textMargin) {
         m_font = font;
@@ -21,7 +21,6 @@ void StringGridCells::Begin(const QFont &font, const QColor &colour, int textMar
         for (Shaped &slot : m_kept)
             slot.cell = -1;
     }
-    m_colour = colour;
     const auto slots = static_cast<std::size_t>(std::max<qsizetype>(1, 2 * cellsInView));
     if (m_kept.size() < slots) { // the cells change slots: what was kept goes
         m_kept.clear();
@@ -30,7 +29,7 @@ void StringGridCells::Begin(const QFont &font, const QColor &colour, int textMar
 }
 
 void StringGridCells::Draw(QPainter &painter, const QRect &rect, qsizetype cell,
-                           const QString &text)
+                           const QString &text, const QColor &colour)
 {
     if (text.isEmpty())
         return;
@@ -46,8 +45,28 @@ void StringGridCells::Draw(QPainter &painter, const QRect &rect, qsizetype cell,
     const int top = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignVCenter, QSize(1, m_lineHeight),
                                         QRect(0, 0, 1, rect.height()))
                         .top();
-    painter.setPen(m_colour);
+    painter.setPen(colour);
     painter.drawStaticText(rect.left() + m_textMargin, rect.top() + top, slot.shaped);
+}
+
+void StringGridCells::DrawItem(QPainter &painter, const QStyle &style, const QWidget *widget,
+                               const QStyleOptionViewItem &option, qsizetype cell,
+                               const QColor &colour)
+{
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter, widget);
+    Draw(painter, option.rect, cell, option.text, colour);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(option);
+        frame.rect = style.subElementRect(QStyle::SE_ItemViewItemFocusRect, &option, widget);
+        frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        // What the frame is drawn over, for a style that draws it to stand out from that.
+        const QPalette::ColorGroup group =
+            option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        frame.backgroundColor = option.palette.color(
+            group, option.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        style.drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, widget);
+    }
 }
 
 // As Qt's delegate lays a single line out: its natural width, elided at the right once wider than

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,16 @@ void MoveDrawn(QWidget &view, const QRect &area, QPoint by, bool byWholeCells)
         view.scroll(by.x(), by.y(), area);
     else
         view.update(area);
+}
+
+// Qt's Fusion and Windows styles draw an item that shows text alone as Qt's common style does: the
+// item's panel, the text, and the focus frame where it has the focus. In them the grid draws its
+// selected and focused cells so itself. Any other style may draw them its own way (the Windows
+// system's light selection, with dark text), so there the delegate draws them.
+bool DrawsItemsAsCommon(const QStyle &style)
+{
+    const std::string_view name = style.metaObject()->className();
+    return name == "QFusionStyle" || name == "QWindowsStyle";
 }
 
 } // namespace
@@ -249,13 +260,15 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     const QPalette::ColorGroup group = !(base.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : base.state & QStyle::State_Active   ? QPalette::Normal
                                                                              : QPalette::Inactive;
-    d->cells.Begin(base.font, base.palette.color(group, QPalette::Text),
-                   style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1,
+    const QColor plainText = base.palette.color(group, QPalette::Text);
+    const QColor selectedText = base.palette.color(group, QPalette::HighlightedText);
+    d->cells.Begin(base.font, style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1,
                    qsizetype{lastRow - rows.topRow + 1 + rows.fixedRows} * columns);
     const QModelIndex current = currentIndex();
     const bool focus = hasFocus() || viewport()->hasFocus();
     // A style sheet may give items a look of their own, which only the delegate knows.
     const bool ownCells = !style()->inherits("QStyleSheetStyle");
+    const bool ownItems = ownCells && DrawsItemsAsCommon(*style());
 
     std::vector<int> inView;
     for (int row = 0; row < rows.fixedRows; ++row)
@@ -285,10 +298,12 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                 const bool selected = selectionModel()->isSelected(index);
                 const bool focused = index == current && focus;
                 QAbstractItemDelegate *delegate = itemDelegateForIndex(index);
-                if (ownCells && row >= rows.fixedRows && !selected && !focused &&
-                    delegate == d->standardDelegate) {
-                    d->cells.Draw(painter, rect, qsizetype{row} * columns + column,
-                                  d->model->Cell(column, row));
+                const bool plain = !selected && !focused;
+                const bool own = ownCells && row >= rows.fixedRows &&
+                                 delegate == d->standardDelegate && (plain || ownItems);
+                const qsizetype cell = qsizetype{row} * columns + column;
+                if (own && plain) {
+                    d->cells.Draw(painter, rect, cell, d->model->Cell(column, row), plainText);
                     continue;
                 }
                 QStyleOptionViewItem option = base;
@@ -300,7 +315,15 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                 if (focused)
                     option.state |= QStyle::State_HasFocus;
                 style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
-                delegate->paint(&painter, option, index);
+                if (own) {
+                    option.index = index;
+                    option.text = d->model->Cell(column, row);
+                    option.features |= QStyleOptionViewItem::HasDisplay;
+                    d->cells.DrawItem(painter, *style(), this, option, cell,
+                                      selected ? selectedText : plainText);
+                } else {
+                    delegate->paint(&painter, option, index);
+                }
             }
             const int bottom = y + rows.rowHeight - GridLine;
             painter.fillRect(

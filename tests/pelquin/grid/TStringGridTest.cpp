@@ -9,6 +9,7 @@
 #include <QBackingStore>
 #include <QDebug>
 #include <QPaintEvent>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
@@ -568,23 +569,23 @@ INSTANTIATE_TEST_SUITE_P(
                nullptr}),
     support::RowNamed());
 
-struct PlainCells
+struct OwnCells
 {
     const char *what;
     const char *style;
     State state;
-    friend void PrintTo(const PlainCells &row, std::ostream *out) { *out << row.what; }
+    friend void PrintTo(const OwnCells &row, std::ostream *out) { *out << row.what; }
 };
 
-class StringGridPlainCells : public testing::TestWithParam<PlainCells>
+class StringGridOwnCells : public testing::TestWithParam<OwnCells>
 {
 };
 
-// The grid draws its plain cells itself, and Qt's delegate draws them once a program gives the
-// grid one of its own: the two must not be told apart.
-TEST_P(StringGridPlainCells, lookAsQtsDelegateDrawsThem)
+// The grid draws its plain cells itself, and in some styles its selected one too; Qt's delegate
+// draws them once a program gives the grid one of its own. The two must not be told apart.
+TEST_P(StringGridOwnCells, lookAsQtsDelegateDrawsThem)
 {
-    const PlainCells &c = GetParam();
+    const OwnCells &c = GetParam();
     // None: the style the platform gives every widget (on Windows, the system's own look).
     const QString name = c.style ? QString::fromLatin1(c.style) : QApplication::style()->name();
     std::unique_ptr<QStyle> style(QStyleFactory::create(name));
@@ -607,35 +608,95 @@ TEST_P(StringGridPlainCells, lookAsQtsDelegateDrawsThem)
     EXPECT_EQ(drawn(false), drawn(true));
 }
 
+// The long line made current, and so selected, with the focus.
+const State LongLineCurrent = [](TStringGrid &grid) {
+    grid.setCurrentIndex(grid.model()->index(3, 0));
+    EXPECT_TRUE(grid.hasFocus());
+};
+
+// The long line made current, and so selected, with the focus elsewhere.
+const State LongLineSelected = [](TStringGrid &grid) {
+    grid.setCurrentIndex(grid.model()->index(3, 0));
+    grid.clearFocus();
+    EXPECT_FALSE(grid.hasFocus());
+};
+
+// A style that draws a selected item's text in a colour of its own, as the Windows system's style
+// draws it dark on its light selection.
+class SelectionOfItsOwn : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element != CE_ItemViewItem)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionViewItem item = *qstyleoption_cast<const QStyleOptionViewItem *>(option);
+        item.palette.setColor(QPalette::HighlightedText, QColor(160, 0, 0));
+        QProxyStyle::drawControl(element, &item, painter, widget);
+    }
+};
+
+const State InAnInactiveWindow = [](TStringGrid &grid) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(grid.isActiveWindow());
+};
+
 INSTANTIATE_TEST_SUITE_P(
-    Looks, StringGridPlainCells,
-    testing::Values(PlainCells{"the platform's style, active", nullptr, [](TStringGrid &) {}},
-                    PlainCells{"Fusion, active", "fusion", [](TStringGrid &) {}},
-                    PlainCells{"Windows, active", "windows", [](TStringGrid &) {}},
-                    PlainCells{"in an inactive window", "fusion",
-                               [](TStringGrid &grid) {
-                                   QWidget other;
-                                   other.show();
-                                   other.activateWindow();
-                                   EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
-                                   EXPECT_FALSE(grid.isActiveWindow());
-                               }},
-                    PlainCells{"disabled", "fusion",
-                               [](TStringGrid &grid) { grid.setEnabled(false); }},
-                    PlainCells{"in a font of its own", "fusion",
-                               [](TStringGrid &grid) {
-                                   grid.setFont(QFont(QStringLiteral("DejaVu Serif"), 13));
-                               }},
-                    PlainCells{"drawn once, then in taller rows", "fusion",
-                               [](TStringGrid &grid) {
-                                   QApplication::processEvents();
-                                   grid.setDefaultRowHeight(RowHeight + 10);
-                               }},
-                    PlainCells{"a style sheet's look for items", "fusion",
-                               [](TStringGrid &grid) {
-                                   grid.setStyleSheet(QStringLiteral(
-                                       "QAbstractItemView::item { color: rgb(0, 110, 0); }"));
-                               }}),
+    Looks, StringGridOwnCells,
+    testing::Values(
+        OwnCells{"the platform's style, active", nullptr, [](TStringGrid &) {}},
+        OwnCells{"Fusion, active", "fusion", [](TStringGrid &) {}},
+        OwnCells{"Windows, active", "windows", [](TStringGrid &) {}},
+        OwnCells{"in an inactive window", "fusion", InAnInactiveWindow},
+        OwnCells{"disabled", "fusion", [](TStringGrid &grid) { grid.setEnabled(false); }},
+        OwnCells{
+            "in a font of its own", "fusion",
+            [](TStringGrid &grid) { grid.setFont(QFont(QStringLiteral("DejaVu Serif"), 13)); }},
+        OwnCells{"drawn once, then in taller rows", "fusion",
+                 [](TStringGrid &grid) {
+                     QApplication::processEvents();
+                     grid.setDefaultRowHeight(RowHeight + 10);
+                 }},
+        OwnCells{"the platform's style, a line selected", nullptr, LongLineSelected},
+        OwnCells{"Fusion, a line selected", "fusion", LongLineSelected},
+        OwnCells{"Windows, a line selected", "windows", LongLineSelected},
+        OwnCells{"Fusion, a line current with the focus", "fusion", LongLineCurrent},
+        OwnCells{"Windows, a line current with the focus", "windows", LongLineCurrent},
+        OwnCells{"a line current with the focus, not selected", "fusion",
+                 [](TStringGrid &grid) {
+                     LongLineCurrent(grid);
+                     grid.clearSelection();
+                 }},
+        OwnCells{"a line selected in an inactive window", "fusion",
+                 [](TStringGrid &grid) {
+                     LongLineSelected(grid);
+                     InAnInactiveWindow(grid);
+                 }},
+        OwnCells{"a line selected, disabled", "fusion",
+                 [](TStringGrid &grid) {
+                     LongLineSelected(grid);
+                     grid.setEnabled(false);
+                 }},
+        OwnCells{"a style that draws a selection its own way, a line selected", "fusion",
+                 [](TStringGrid &grid) {
+                     auto *style = new SelectionOfItsOwn(QStringLiteral("fusion"));
+                     style->setParent(&grid);
+                     grid.setStyle(style);
+                     LongLineSelected(grid);
+                 }},
+        OwnCells{"a style sheet's look for items, a line selected", "fusion",
+                 [](TStringGrid &grid) {
+                     grid.setStyleSheet(QStringLiteral(
+                         "QAbstractItemView::item { color: rgb(0, 110, 0); }"
+                         "QAbstractItemView::item:selected { background: rgb(250, 210, 0); "
+                         "color: rgb(120, 0, 0); }"));
+                     LongLineSelected(grid);
+                 }}),
     support::RowNamed());
 
 } // namespace

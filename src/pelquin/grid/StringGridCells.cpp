@@ -10,6 +10,24 @@
 #include <algorithm>
 
 namespace pelquin {
+namespace {
+
+// A line of text unwrapped, its shaped glyphs kept after the layout, so that drawing it again
+// shapes nothing.
+std::unique_ptr<QTextLayout> LaidOut(const QString &text, const QFont &font)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return layout;
+}
+
+} // namespace
 
 void StringGridCells::Begin(const QFont &font, int textMargin, qsizetype cellsInView)
 {
@@ -46,7 +64,7 @@ void StringGridCells::Draw(QPainter &painter, const QRect &rect, qsizetype cell,
                                         QRect(0, 0, 1, rect.height()))
                         .top();
     painter.setPen(colour);
-    painter.drawStaticText(rect.left() + m_textMargin, rect.top() + top, slot.shaped);
+    slot.shaped->draw(&painter, QPointF(rect.left() + m_textMargin, rect.top() + top));
 }
 
 void StringGridCells::DrawItem(QPainter &painter, const QStyle &style, const QWidget *widget,
@@ -73,12 +91,11 @@ void StringGridCells::DrawItem(QPainter &painter, const QStyle &style, const QWi
 // the room.
 void StringGridCells::Shape(Shaped &slot) const
 {
-    slot.shaped.setTextFormat(Qt::PlainText);
-    slot.shaped.setText(slot.text);
-    slot.shaped.prepare(QTransform(), m_font);
-    if (slot.shaped.size().width() > slot.width) {
-        slot.shaped.setText(QFontMetrics(m_font).elidedText(slot.text, Qt::ElideRight, slot.width));
-        slot.shaped.prepare(QTransform(), m_font);
+    slot.shaped = LaidOut(slot.text, m_font);
+    if (slot.shaped->lineAt(0).naturalTextWidth() > slot.width) {
+        const QString elided =
+            QFontMetrics(m_font).elidedText(slot.text, Qt::ElideRight, slot.width);
+        slot.shaped = LaidOut(elided, m_font);
     }
 }
 

@@ -2,9 +2,10 @@
 
 #include <QColor>
 #include <QFont>
-#include <QStaticText>
 #include <QString>
+#include <QTextLayout>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -45,7 +46,7 @@ private:
         qsizetype cell = -1;
         int width = 0; // of the room the text was shaped for
         QString text;
-        QStaticText shaped;
+        std::unique_ptr<QTextLayout> shaped;
     };
 
     // The slot a cell's shaped text is kept in: twice as many slots as cells in view, so that the

@@ -37,8 +37,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int Rounds = 7;
-constexpr int RowHeight = 24;       // the grid's own
-constexpr int StepsPerRound = 15;   // of each step but the first paint
+constexpr int RowHeight = 24;     // the grid's own
+constexpr int StepsPerRound = 15; // of each step but the first paint
+constexpr int FirstPaintsPerRound = 5;
 constexpr int LinesPerFrame = 2000; // of the live tail
 const QSize ViewSize(624, 370);
 
@@ -190,20 +191,26 @@ void MeasureRound(const Contender &contender, const QStringList &lines, const QS
         QCoreApplication::processEvents();
         samples.fill.push_back(Milliseconds(Clock::now() - start));
     }
-    std::unique_ptr<QAbstractItemView> view = contender.make();
-    view->resize(ViewSize);
-    for (const QString &line : lines)
-        contender.append(*view, line);
-    {
-        // A running program has drawn before its log view first shows: a view of a few lines is
-        // drawn first, so that the first paint does not pay for the other view's round, which
-        // took the machine's caches.
-        std::unique_ptr<QAbstractItemView> drawnBefore = Shown(contender);
-        for (int line = 0; line < 100; ++line)
-            contender.append(*drawnBefore, lines[line]);
-        QCoreApplication::processEvents();
+    // A first paint takes about a millisecond, most of it Qt's that both views share, so it is
+    // sampled more than once a round; the view of the last sample takes the steps after it.
+    std::unique_ptr<QAbstractItemView> view;
+    for (int sample = 0; sample < FirstPaintsPerRound; ++sample) {
+        view.reset();
+        view = contender.make();
+        view->resize(ViewSize);
+        for (const QString &line : lines)
+            contender.append(*view, line);
+        {
+            // A running program has drawn before its log view first shows: a view of a few lines
+            // is drawn first, so that the first paint does not pay for the other view's round,
+            // which took the machine's caches.
+            std::unique_ptr<QAbstractItemView> drawnBefore = Shown(contender);
+            for (int line = 0; line < 100; ++line)
+                contender.append(*drawnBefore, lines[line]);
+            QCoreApplication::processEvents();
+        }
+        samples.firstPaint.push_back(Painted(*view, [&] { view->show(); }));
     }
-    samples.firstPaint.push_back(Painted(*view, [&] { view->show(); }));
     for (int step = 0; step < StepsPerRound; ++step) {
         view->scrollToTop();
         QCoreApplication::processEvents();
@@ -253,10 +260,11 @@ int main(int argc, char *argv[])
         {"setCurrentIndex() and scrollTo() (ms)", &Samples::selectAndShow},
         {"a wheel notch (ms)", &Samples::wheelNotch},
         {"live tail: 2,000 lines and follow (ms)", &Samples::liveTailFrame}};
-    std::printf("text of a line: %lld B as a QString's UTF-16; %d rounds, %d of each step but the "
-                "first paint in each; views of %d x %d\n",
-                static_cast<long long>(Line(123'456).size() * 2), Rounds, StepsPerRound,
-                ViewSize.width(), ViewSize.height());
+    std::printf(
+        "text of a line: %lld B as a QString's UTF-16; %d rounds, %d first paints and %d of "
+        "each other step in each; views of %d x %d\n",
+        static_cast<long long>(Line(123'456).size() * 2), Rounds, FirstPaintsPerRound,
+        StepsPerRound, ViewSize.width(), ViewSize.height());
     QStringList tail;
     for (int number = 0; number < StepsPerRound * LinesPerFrame; ++number)
         tail.append(Line(2'000'000 + number));

@@ -22,9 +22,11 @@ struct TStringGridPrivate;
 /// A scroll, by whatever route, moves what is drawn and draws only the rows and columns that come
 /// into view; the grid draws nothing for the cell under the pointer, so none is redrawn for it.
 /// The grid draws the text of a normal row's cell that is neither selected nor the focused current
-/// one itself, as Qt's item delegate would, keeping its shaped text while the row is in view; Qt's
-/// delegate draws the other cells. A delegate given with setItemDelegate() (or for a row or a
-/// column) draws every cell it is given.
+/// one itself, as Qt's item delegate would, keeping its laid-out text while the row is in view; in
+/// Qt's Fusion and Windows styles it draws a normal row's selected and focused cells too, with the
+/// style's item panel and focus frame. Qt's delegate draws the other cells, and every cell under a
+/// style sheet. A delegate given with setItemDelegate() (or for a row or a column) draws every cell
+/// it is given.
 ///
 /// RowCount() and Cell() answer at once. The observers of the grid's model() hear of rows added
 /// together, in one rowsInserted() that also stands for the texts written into them: at the next

@@ -32,6 +32,11 @@ bool ShownPopupsMove()
     return CurrentDisplayServer() != DisplayServer::Wayland;
 }
 
+bool PopupsHideOnceDrawn()
+{
+    return CurrentDisplayServer() == DisplayServer::Wayland;
+}
+
 QRect PopupArea(const QWidget *owner, QPoint pointer)
 {
     if (owner && CurrentDisplayServer() == DisplayServer::Wayland)

@@ -16,6 +16,10 @@ bool WindowOpacityShows();
 // pop-up keeps the place it was made at (Qt 6.4 on Wayland): one that has to move is shown anew.
 bool ShownPopupsMove();
 
+// Whether a pop-up that goes is hidden only once the display server has taken its last frame
+// (DrawnThenHidden): with Qt's Wayland module.
+bool PopupsHideOnceDrawn();
+
 // The area a pop-up of the window holding `owner` must keep within when it shows near the
 // pointer: the pointer's screen. Where the compositor places windows, a client is not told where
 // its window lies, and the compositor slides or flips a pop-up that would leave the screen: there

@@ -183,6 +183,7 @@ void TBalloonHint::ShowHint(const QString &title, QPoint pointer)
     else
         clearMask();
 
+    d->hiding.reset();
     d->fade.stop();
     d->fadingOut = false;
     if (retitled && isVisible())
@@ -218,6 +219,7 @@ void TBalloonHint::HideHint()
 
 void TBalloonHint::HideHintAtOnce()
 {
+    d->hiding.reset();
     d->fade.stop();
     d->fadingOut = false;
     hide();
@@ -234,7 +236,9 @@ void TBalloonHint::SetOpacity(qreal opacity)
 
 void TBalloonHint::FadeFinished()
 {
-    if (d->fadingOut) {
+    if (d->fadingOut && PopupsHideOnceDrawn()) {
+        d->hiding = std::make_unique<DrawnThenHidden>(*this); // fading out till it is hidden
+    } else if (d->fadingOut) {
         d->fadingOut = false;
         hide();
     } else {

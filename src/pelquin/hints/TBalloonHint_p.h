@@ -3,8 +3,12 @@
 #include "BalloonPlacement_p.h"
 #include "TBalloonHint.h"
 
+#include "pelquin/platform/DrawnThenHidden_p.h"
+
 #include <QString>
 #include <QVariantAnimation>
+
+#include <memory>
 
 namespace pelquin {
 
@@ -20,6 +24,7 @@ struct TBalloonHintPrivate
     qreal opacity = 0;            // how much shows, from 0 while it starts fading in to 1
     BalloonPlacement placement{}; // where it was last placed
     QVariantAnimation fade;
+    std::unique_ptr<DrawnThenHidden> hiding; // once faded out, until the last frame is taken
 };
 
 // What \p balloon holds: what it showed last, and how, for the kit's tests.

@@ -53,14 +53,13 @@ TEST(DrawnThenHidden, hidesAtTheWindowsNextUpdateAndDrawsNothingMeanwhile)
     EXPECT_TRUE(popup.updatesEnabled());
 }
 
-TEST(DrawnThenHidden, cancelledLeavesThePopupShownAndDrawing)
+TEST(DrawnThenHidden, destroyedBeforeLeavesThePopupShownAndDrawing)
 {
     Popup popup;
     ShowPainted(popup);
     const int paints = popup.paints;
     {
-        DrawnThenHidden hiding(popup);
-        hiding.Cancel();
+        const DrawnThenHidden hiding(popup);
         EXPECT_FALSE(hiding.Hidden());
     }
     popup.update();

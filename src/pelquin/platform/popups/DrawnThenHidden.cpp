@@ -25,11 +25,6 @@ DrawnThenHidden::~DrawnThenHidden()
     Stop();
 }
 
-void DrawnThenHidden::Cancel()
-{
-    Stop();
-}
-
 bool DrawnThenHidden::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::UpdateRequest) {

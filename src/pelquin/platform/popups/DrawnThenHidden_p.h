@@ -14,15 +14,13 @@ namespace pelquin {
 // threads without a lock: a window hidden while the compositor answers its last frame aborts the
 // program. Asked for an update, the window hears of it only once that frame is answered, and is
 // hidden then; a compositor that never answers has the window hidden after a short while anyway.
-// Destroying the object, or Cancel(), leaves the pop-up shown and drawing again.
+// Destroyed before that, it leaves the pop-up shown and drawing again.
 class DrawnThenHidden : public QObject
 {
 public:
     explicit DrawnThenHidden(QWidget &popup);
     ~DrawnThenHidden() override;
 
-    // The pop-up stays shown and draws again; Hidden() stays false.
-    void Cancel();
     // Whether the pop-up has been hidden.
     bool Hidden() const { return m_hidden; }
 
